@@ -1,0 +1,24 @@
+// The counter and its three commands; no platform calls.
+#pragma once
+
+enum { COUNTER_TEXT_SIZE = 32 };
+
+struct CounterState {
+    int value;                           // never below 0 after a command
+    bool cancelEnabled;                  // false only while value is 0
+    char counterText[COUNTER_TEXT_SIZE]; // what the counter display shows
+};
+
+extern CounterState counterState;
+
+void initCounter();
+void count();
+void cancelPreviousCount();
+void resetCounter();
+
+// Supplied by the rest of the program (the main window, the sound cues and the
+// program log), so that the counter builds and runs on its own.
+void setDisplayText(const char* text);
+void setCancelEnabled(bool enabled);
+void playCue(int resourceId, const char* wavFile);
+void logEvent(const char* text, const char* suffix);

@@ -1,0 +1,67 @@
+// Writing the program log. The file is opened, appended to and closed for every
+// line, so nothing stays open between events and a line is complete on return.
+#include "log/programlog.h"
+
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "log/logline.h"
+#include "prefs/apppaths.h"
+#include "shell/errorbox.h"
+
+static char timestampText[TIMESTAMP_SIZE];
+
+void initLogPaths() {
+    findDataFolder(appPaths.logFolderPath);
+    strcpy(appPaths.logFilePath, appPaths.logFolderPath);
+    appendFileName(appPaths.logFilePath, "/morvicklog.txt");
+}
+
+void formatTimestamp(char* timestamp) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    LocalTime time = {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+    formatTimestampText(timestamp, time);
+}
+
+static bool writeComposedLine() {
+    if (appPaths.logFilePath[0] == '\0')
+        return false;
+    FILE* file = fopen(appPaths.logFilePath, "ab+");
+    if (file == NULL)
+        return false;
+    bool written = fprintf(file, "%s\n", composedLine) >= 0;
+    return (fclose(file) == 0) && written;
+}
+
+bool appendLogLine() {
+    if (!writeComposedLine()) {
+        // The line is dropped; the next event tries again.
+        showWriteError("Cannot write to program log!");
+        return false;
+    }
+    return true;
+}
+
+void logEvent(const char* text, const char* suffix) {
+    formatTimestamp(timestampText);
+    composeLogLine(timestampText, text, suffix);
+    appendLogLine();
+}
+
+void logSessionStart() {
+    logEvent(" - Session Start", "");
+}
+
+void logSessionEnd() {
+    logEvent(" - Session End", "");
+}
+
+void logLoggingEnabled() {
+    logEvent(" - Logging is enabled", "");
+}
+
+void logLoggingDisabled() {
+    logEvent(" - Logging is disabled", "");
+}

@@ -1,0 +1,20 @@
+// The paths of the program's two files, built once at main-window creation.
+#pragma once
+
+#include "prefs/preferences.h"
+
+// An empty path is unusable: the folder could not be found or the path would not fit.
+struct AppPaths {
+    char preferencesFilePath[PATH_SIZE];
+    char logFolderPath[PATH_SIZE];
+    char logFilePath[PATH_SIZE];
+};
+
+extern AppPaths appPaths;
+
+// Fills folder with the user's application-data folder joined with "morvick" and asks
+// for that folder to be created; leaves it empty when it cannot be determined.
+void findDataFolder(char* folder);
+
+// Appends a file name by plain concatenation; empties the path if it would not fit.
+void appendFileName(char* path, const char* name);

@@ -1,0 +1,144 @@
+// The Preferences dialog. It keeps no copy of the record: OK takes every control
+// straight into it, and a "..." button writes a chosen file into it at once.
+#include "prefs/preferencesdialog.h"
+
+#include <commdlg.h>
+
+#include "log/programlog.h"
+#include "prefs/preferences.h"
+#include "prefs/preferencesfile.h"
+#include "res/resource.h"
+#include "shell/globals.h"
+
+static const char WAV_FILE_FILTER[] = "WAV Files\0*.wav\0";
+
+struct WavFileControls {
+    int browseButton;
+    int field;
+    char* setting;
+};
+
+static const WavFileControls wavFileControls[] = {
+    {IDC_COUNTWAVBROWSE, IDC_COUNTWAV, preferences.countWavFile},
+    {IDC_CANCELWAVBROWSE, IDC_CANCELWAV, preferences.cancelWavFile},
+    {IDC_RESETWAVBROWSE, IDC_RESETWAV, preferences.resetWavFile},
+};
+
+int chooseWavFile(const char* filter, char* fileBuffer) {
+    OPENFILENAMEA request = {};
+    request.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+    request.hwndOwner = mainWindowHandle;
+    request.lpstrFilter = filter;
+    request.nFilterIndex = 1;
+    request.lpstrFile = fileBuffer;
+    request.nMaxFile = PATH_SIZE;
+    request.Flags =
+        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
+    return GetOpenFileNameA(&request) ? 1 : 0;
+}
+
+static void setCheck(HWND dialog, int id, int flag) {
+    SendDlgItemMessageA(dialog, id, BM_SETCHECK, (WPARAM)flag, 0);
+}
+
+static int getCheck(HWND dialog, int id) {
+    return (int)SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0);
+}
+
+static void showControls(HWND dialog) {
+    setCheck(dialog, IDC_SHOWSTARTUP, preferences.showStartupScreen);
+    setCheck(dialog, IDC_ENABLELOG, preferences.loggingEnabled);
+    setCheck(dialog, IDC_COUNTSOUND, preferences.countSoundEnabled);
+    setCheck(dialog, IDC_CANCELSOUND, preferences.cancelSoundEnabled);
+    setCheck(dialog, IDC_RESETSOUND, preferences.resetSoundEnabled);
+    SetDlgItemInt(dialog, IDC_BUTTONSLEFT, (UINT)preferences.buttonsLeft, FALSE);
+    SetDlgItemInt(dialog, IDC_BUTTONSTOP, (UINT)preferences.buttonsTop, FALSE);
+    SetDlgItemInt(dialog, IDC_COUNTERTOP, (UINT)preferences.counterTop, FALSE);
+    for (const WavFileControls& wav : wavFileControls)
+        SetDlgItemTextA(dialog, wav.field, wav.setting);
+}
+
+static void browseWavFile(HWND dialog, const WavFileControls& wav) {
+    // The setting itself is the file buffer: a chosen path is in the record at once.
+    if (chooseWavFile(WAV_FILE_FILTER, wav.setting))
+        SetDlgItemTextA(dialog, wav.field, wav.setting);
+    else
+        SetDlgItemTextA(dialog, wav.field, NO_FILE_SELECTED);
+}
+
+// Takes a position and cuts it to its upper limit, with a message when it does. A
+// limit that comes out negative is taken as 0, so that it still limits.
+static int takePosition(HWND dialog, int id, int limit, const char* caption) {
+    UINT value = GetDlgItemInt(dialog, id, NULL, FALSE);
+    if (limit < 0)
+        limit = 0;
+    if (value <= (UINT)limit)
+        return (int)value;
+    char text[260];
+    wsprintfA(text, "Maximum exceeded! Value set to %d", limit);
+    MessageBoxA(NULL, text, caption, MB_OK | MB_ICONINFORMATION);
+    return limit;
+}
+
+static void moveControls() {
+    countButtonX = preferences.buttonsLeft;
+    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
+    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
+    MoveWindow(countButton, countButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(cancelButton, cancelButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(resetButton, resetButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(counterDisplay, 0, preferences.counterTop, workArea.right, workArea.bottom, TRUE);
+}
+
+static void takeControls(HWND dialog) {
+    preferences.showStartupScreen = getCheck(dialog, IDC_SHOWSTARTUP);
+    preferences.loggingEnabled = getCheck(dialog, IDC_ENABLELOG);
+    if (preferences.loggingEnabled == 1)
+        logLoggingEnabled();
+    else
+        logLoggingDisabled();
+    preferences.countSoundEnabled = getCheck(dialog, IDC_COUNTSOUND);
+    preferences.cancelSoundEnabled = getCheck(dialog, IDC_CANCELSOUND);
+    preferences.resetSoundEnabled = getCheck(dialog, IDC_RESETSOUND);
+    // In this order: the buttons' top is limited by the display's top from before this OK.
+    preferences.buttonsLeft =
+        takePosition(dialog, IDC_BUTTONSLEFT, workArea.right - 270, "Buttons position from left");
+    preferences.buttonsTop = takePosition(dialog, IDC_BUTTONSTOP, preferences.counterTop - 45,
+                                          "Buttons position from top");
+    preferences.counterTop =
+        takePosition(dialog, IDC_COUNTERTOP, workArea.bottom - 560, "Counter position from top");
+    for (const WavFileControls& wav : wavFileControls)
+        GetDlgItemTextA(dialog, wav.field, wav.setting, PATH_SIZE);
+}
+
+INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        showControls(dialog);
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
+        for (const WavFileControls& wav : wavFileControls) {
+            if (wParam == (WPARAM)wav.browseButton) {
+                browseWavFile(dialog, wav);
+                return TRUE;
+            }
+        }
+        if (wParam == IDOK) {
+            takeControls(dialog);
+            moveControls();
+            savePreferences();
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    if (message == WM_CLOSE) {
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}

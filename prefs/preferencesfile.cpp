@@ -1,0 +1,58 @@
+// The preferences file on disk. A save writes a temporary file beside it and then
+// replaces the old file in one step, so a failed save never leaves half a file.
+#include "prefs/preferencesfile.h"
+
+#include <windows.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "prefs/apppaths.h"
+#include "prefs/preferences.h"
+#include "shell/errorbox.h"
+
+void initPreferencesPath() {
+    findDataFolder(appPaths.preferencesFilePath);
+    appendFileName(appPaths.preferencesFilePath, "/morvick.cfg");
+}
+
+void setDefaultPreferences() {
+    setDefaultsIn(&preferences);
+}
+
+static bool writeFileWhole(const char* path) {
+    char temporaryPath[PATH_SIZE];
+    strcpy(temporaryPath, path);
+    appendFileName(temporaryPath, ".new");
+    if (temporaryPath[0] == '\0')
+        return false;
+    FILE* file = fopen(temporaryPath, "wb");
+    if (file == NULL)
+        return false;
+    bool written = writePreferences(file, preferences);
+    written = (fclose(file) == 0) && written;
+    if (written)
+        written = MoveFileExA(temporaryPath, path,
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!written)
+        DeleteFileA(temporaryPath);
+    return written;
+}
+
+bool savePreferences() {
+    if (!writeFileWhole(appPaths.preferencesFilePath)) {
+        showWriteError("Cannot write to user preferences file!");
+        return false;
+    }
+    return true;
+}
+
+void loadPreferences() {
+    FILE* file = appPaths.preferencesFilePath[0] ? fopen(appPaths.preferencesFilePath, "rb") : NULL;
+    if (file == NULL) {
+        setDefaultPreferences();
+        savePreferences();
+        return;
+    }
+    readPreferences(file, &preferences);
+    fclose(file);
+}

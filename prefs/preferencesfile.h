@@ -1,0 +1,8 @@
+// Loading and saving the preferences file "morvick.cfg".
+#pragma once
+
+void initPreferencesPath();
+void setDefaultPreferences();
+// Replaces the file whole, or shows the write error and leaves it as it was.
+bool savePreferences();
+void loadPreferences();

@@ -1,0 +1,38 @@
+// The About box and its button to the product's web page.
+#include "shell/aboutbox.h"
+
+#include <shellapi.h>
+
+#include "res/resource.h"
+#include "shell/globals.h"
+
+void openWebPage(HWND window) {
+    HINSTANCE result = ShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
+    if ((UINT_PTR)result <= 32)
+        MessageBoxA(NULL, "Are you online now?", "Unable to connect to website!",
+                    MB_OK | MB_ICONERROR);
+}
+
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        SendDlgItemMessageA(dialog, IDC_ICON, STM_SETICON, (WPARAM)appIcon, 0);
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        // The whole wParam: a click (code 0) counts, Esc's IDCANCEL does nothing.
+        if (wParam == IDC_WEBPAGE) {
+            openWebPage(dialog);
+            return TRUE;
+        }
+        if (wParam == IDOK) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    if (message == WM_CLOSE) {
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}

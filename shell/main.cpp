@@ -1,0 +1,75 @@
+// The program's entry: the single-instance guard, the window class, the main window
+// over the work area and the message loop.
+#include <windows.h>
+
+#include "res/resource.h"
+#include "shell/globals.h"
+#include "shell/mainwindow.h"
+
+HINSTANCE appInstance;
+HICON appIcon;
+HACCEL accelTable;
+RECT workArea;
+HWND mainWindowHandle;
+
+// The message being handled; its wParam is the exit code, 0 before the first message.
+static MSG message;
+
+static void runMessageLoop() {
+    while (GetMessageA(&message, NULL, 0, 0)) {
+        if (TranslateAcceleratorA(mainWindowHandle, accelTable, &message))
+            continue;
+        // No character messages from plain key presses: nothing in the main window
+        // takes typed text.
+        if (message.message != WM_KEYDOWN)
+            TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+static void failStartup() {
+    MessageBoxA(NULL, "Morvick startup failed!", NULL, MB_ICONERROR);
+    ExitProcess((UINT)message.wParam);
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    appInstance = GetModuleHandleA(NULL);
+
+    // Held until the process ends; only the error code matters.
+    CreateMutexA(NULL, TRUE, "MorvickInstanceIsRunning");
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        MessageBoxA(NULL, "An instance of this program is already running.", "Attention",
+                    MB_SYSTEMMODAL | MB_ICONINFORMATION);
+        SetForegroundWindow(FindWindowA("Morvick", NULL));
+        ExitProcess((UINT)message.wParam);
+    }
+
+    // The icon, cursor, keys and work area are not checked: without them the program
+    // still counts through its buttons and menu.
+    appIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_APP));
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = appInstance;
+    windowClass.hIcon = appIcon;
+    windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
+    windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
+    windowClass.lpszClassName = "Morvick";
+    if (!RegisterClassA(&windowClass))
+        failStartup();
+
+    accelTable = LoadAcceleratorsA(appInstance, MAKEINTRESOURCEA(IDR_ACCEL));
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+
+    HWND window = CreateWindowExA(0, "Morvick", "Morvick",
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                                  workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
+    if (window == NULL)
+        failStartup();
+    mainWindowHandle = window;
+    ShowWindow(mainWindowHandle, SW_SHOW);
+    UpdateWindow(mainWindowHandle);
+
+    runMessageLoop();
+    ExitProcess((UINT)message.wParam);
+}

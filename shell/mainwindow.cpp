@@ -1,0 +1,162 @@
+// The main window's procedure: creation in its fixed order, the command dispatch,
+// the display's colours, and the closing of the session.
+#include "shell/mainwindow.h"
+
+#include "core/counter.h"
+#include "log/logviewer.h"
+#include "log/programlog.h"
+#include "prefs/preferencesdialog.h"
+#include "prefs/preferences.h"
+#include "prefs/preferencesfile.h"
+#include "res/resource.h"
+#include "shell/aboutbox.h"
+#include "shell/choosers.h"
+#include "shell/globals.h"
+
+HWND counterDisplay;
+HWND countButton;
+HWND cancelButton;
+HWND resetButton;
+int countButtonX;
+int cancelButtonX;
+int resetButtonX;
+
+void setDisplayText(const char* text) {
+    SetWindowTextA(counterDisplay, text);
+}
+
+void setCancelEnabled(bool enabled) {
+    EnableWindow(cancelButton, enabled ? TRUE : FALSE);
+}
+
+static HWND createButton(HWND window, const char* caption, int id, int x) {
+    return CreateWindowExA(0, "button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                           x, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, window,
+                           (HMENU)(INT_PTR)id, appInstance, NULL);
+}
+
+static void repaintWholeWindow(HWND window) {
+    // The main window does not clip its children, so this repaints the display too.
+    InvalidateRect(window, NULL, TRUE);
+}
+
+// Runs inside CreateWindowEx, before mainWindowHandle is known. The results of making
+// the controls, the font and the brush are not checked: creation always goes on.
+static void createMainWindow(HWND window) {
+    initPreferencesPath();
+    loadPreferences();
+    if (preferences.showStartupScreen == 1)
+        DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SPLASH), NULL, splashDialogProc, 0);
+    initLogPaths();
+    if (preferences.loggingEnabled == 1)
+        logSessionStart();
+
+    countButtonX = preferences.buttonsLeft;
+    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
+    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
+    installBackgroundBrush(window, preferences.backgroundColor);
+    repaintWholeWindow(window);
+
+    countButton = createButton(window, "Count", IDC_COUNT, countButtonX);
+    cancelButton = createButton(window, "Cancel", IDC_CANCEL, cancelButtonX);
+    resetButton = createButton(window, "Reset", IDC_RESET, resetButtonX);
+    counterDisplay = CreateWindowExA(
+        0, "edit", NULL, WS_CHILD | WS_VISIBLE | ES_READONLY | ES_CENTER, 0, preferences.counterTop,
+        workArea.right, workArea.bottom, window, (HMENU)(INT_PTR)-1, appInstance, NULL);
+    displayFont = createDisplayFont();
+    SendMessageA(counterDisplay, WM_SETFONT, (WPARAM)displayFont, 0);
+    initCounter();
+}
+
+static void destroyMainWindow() {
+    if (preferences.loggingEnabled == 1)
+        logSessionEnd();
+    DeleteObject(backgroundBrush);
+    DeleteObject(displayFont);
+    PostQuitMessage(0);
+}
+
+// The appearance commands save their change; a reload after a failed save would
+// silently undo the choice the operator just made, so it follows only a good save.
+static void savePreferencesAndReload() {
+    if (savePreferences())
+        loadPreferences();
+}
+
+static void changeDisplayFont() {
+    chooseDisplayFont();
+    DeleteObject(displayFont);
+    displayFont = createDisplayFont();
+    SendMessageA(counterDisplay, WM_SETFONT, (WPARAM)displayFont, 0);
+    savePreferencesAndReload();
+}
+
+static void changeTextColor() {
+    chooseTextColor();
+    savePreferencesAndReload();
+}
+
+static void changeBackgroundColor() {
+    chooseBackgroundColor();
+    savePreferencesAndReload();
+    installBackgroundBrush(mainWindowHandle, preferences.backgroundColor);
+    repaintWholeWindow(mainWindowHandle);
+}
+
+static void openDialog(HWND owner, int templateId, DLGPROC procedure) {
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(templateId), owner, procedure, 0);
+}
+
+static void dispatchCommand(HWND window, WPARAM wParam) {
+    int id = LOWORD(wParam);
+    if (id == IDM_EXIT)
+        SendMessageA(window, WM_CLOSE, 0, 0);
+    else if (id == IDM_FONT)
+        changeDisplayFont();
+    else if (id == IDM_TEXTCOLOR)
+        changeTextColor();
+    else if (id == IDM_BKCOLOR)
+        changeBackgroundColor();
+    else if (id == IDM_VIEWLOG)
+        openDialog(window, IDD_LOGVIEW, logViewerDialogProc);
+    else if (id == IDM_HELP)
+        openHelpFile(window);
+    else if (id == IDM_ABOUT)
+        openDialog(window, IDD_ABOUT, aboutDialogProc);
+    else if (id == IDM_PREFERENCES)
+        openDialog(window, IDD_PREFERENCES, preferencesDialogProc);
+    else if (id == IDC_COUNT)
+        count();
+    else if (id == IDC_CANCEL)
+        cancelPreviousCount();
+    else if (id == IDC_RESET)
+        resetCounter();
+    else if (HIWORD(wParam) == EN_SETFOCUS)
+        // The display never keeps the focus, so it shows no caret.
+        SetFocus(window);
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        createMainWindow(window);
+        return 0;
+    }
+    if (message == WM_COMMAND) {
+        dispatchCommand(window, wParam);
+        return 0;
+    }
+    if (message == WM_CTLCOLORSTATIC && (HWND)lParam == counterDisplay && counterDisplay != NULL)
+        return (LRESULT)prepareDisplayColors((HDC)wParam);
+    if (message == WM_ACTIVATE) {
+        // Not passed on: activation must not move the focus. The brush is re-made in the
+        // current colour and the whole window repainted on every change.
+        installBackgroundBrush(window, preferences.backgroundColor);
+        repaintWholeWindow(window);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        destroyMainWindow();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

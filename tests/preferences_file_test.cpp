@@ -1,0 +1,105 @@
+// The preferences file on disk, under Wine: the first start, the whole-file save and
+// what happens when the file cannot be written.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "prefs/apppaths.h"
+#include "prefs/preferences.h"
+#include "prefs/preferencesfile.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
+
+static const char DEFAULT_FILE[] = "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\n"
+                                   "Arial\nNo file selected\nNo file selected\nNo file selected\n";
+static const char SAVE_ERROR_TEXT[] = "Cannot write to user preferences file!";
+
+class PreferencesFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        removeDataFolder();
+        appPaths = {};
+        preferences = {};
+        initPreferencesPath();
+    }
+    void TearDown() override {
+        removeDataFolder();
+    }
+    std::string file() const {
+        return dataFolder() + "/morvick.cfg";
+    }
+};
+
+TEST_F(PreferencesFileTest, FirstStartSetsTheDefaultsAndWritesTheDefaultFile) {
+    EXPECT_EQ(std::string(appPaths.preferencesFilePath), dataFolder() + "/morvick.cfg");
+    EXPECT_FALSE(fileExists(file()));
+    loadPreferences();
+    EXPECT_EQ(preferences.buttonsLeft, 510);
+    EXPECT_STREQ(preferences.resetWavFile, NO_FILE_SELECTED);
+    EXPECT_EQ(readWholeFile(file()), DEFAULT_FILE);
+}
+
+TEST_F(PreferencesFileTest, LoadReadsTheFileAndASaveReplacesItWhole) {
+    writeWholeFile(file(), "0\n0\n0\n0\n0\n1\n2\n3\n255\n0\n-436\n400\n1\nCourier New\n"
+                           "C:\\a.wav\nNo file selected\nNo file selected\n"
+                           "a longer old tail that must not survive the save\n");
+    loadPreferences();
+    EXPECT_EQ(preferences.fontHeight, -436);
+    EXPECT_STREQ(preferences.countWavFile, "C:\\a.wav");
+    preferences.buttonsLeft = 600;
+    EXPECT_TRUE(savePreferences());
+    EXPECT_EQ(readWholeFile(file()), "0\n0\n0\n0\n0\n600\n2\n3\n255\n0\n-436\n400\n1\n"
+                                     "Courier New\nC:\\a.wav\nNo file selected\n"
+                                     "No file selected\n");
+    EXPECT_FALSE(fileExists(file() + ".new"));
+}
+
+TEST_F(PreferencesFileTest, ABlockedFolderRunsOnTheDefaultsWithOneMessage) {
+    removeDataFolder();
+    writeWholeFile(dataFolder(), "a file where the folder should be");
+    MessageBoxAnswerer answerer;
+    loadPreferences();
+    EXPECT_EQ(preferences.counterTop, 50);
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].caption, "An unexpected error has occurred!");
+    EXPECT_EQ(answerer.seen()[0].text, SAVE_ERROR_TEXT);
+    EXPECT_FALSE(savePreferences());
+}
+
+TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+    loadPreferences();
+    preferences.buttonsTop = 99;
+    {
+        HeldFile held(file());
+        ASSERT_TRUE(held.held());
+        MessageBoxAnswerer answerer;
+        EXPECT_FALSE(savePreferences());
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, SAVE_ERROR_TEXT);
+    }
+    EXPECT_EQ(readWholeFile(file()), DEFAULT_FILE);
+    EXPECT_FALSE(fileExists(file() + ".new"));
+    EXPECT_TRUE(savePreferences());
+    EXPECT_NE(readWholeFile(file()).find("\n99\n"), std::string::npos);
+}
+
+TEST_F(PreferencesFileTest, AFolderInTheFilesPlaceIsNeverReadAndCannotBeReplaced) {
+    CreateDirectoryA(file().c_str(), NULL);
+    MessageBoxAnswerer answerer;
+    loadPreferences();
+    EXPECT_EQ(preferences.fontWeight, 700);
+    EXPECT_EQ(answerer.seen().size(), 1u);
+    EXPECT_TRUE(GetFileAttributesA(file().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(PreferencesFileTest, AnUnusablePathFallsBackToTheDefaultsAndReportsEveryWrite) {
+    appPaths.preferencesFilePath[0] = '\0';
+    MessageBoxAnswerer answerer;
+    loadPreferences();
+    EXPECT_EQ(preferences.showStartupScreen, 1);
+    EXPECT_FALSE(savePreferences());
+    EXPECT_EQ(answerer.seen().size(), 2u);
+}

@@ -1,0 +1,142 @@
+// The program log on disk, under Wine: its path, its lines, and its write failures.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "log/logline.h"
+#include "log/programlog.h"
+#include "prefs/apppaths.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
+
+static const char LOG_ERROR_CAPTION[] = "An unexpected error has occurred!";
+static const char LOG_ERROR_TEXT[] = "Cannot write to program log!";
+
+class ProgramLogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        removeDataFolder();
+        appPaths = {};
+        initLogPaths();
+    }
+    void TearDown() override {
+        removeDataFolder();
+    }
+    std::string logFile() const {
+        return dataFolder() + "/morvicklog.txt";
+    }
+};
+
+static std::string timestampNow() {
+    char timestamp[TIMESTAMP_SIZE];
+    formatTimestamp(timestamp);
+    return timestamp;
+}
+
+TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindAForwardSlash) {
+    EXPECT_EQ(std::string(appPaths.logFolderPath), dataFolder());
+    EXPECT_EQ(std::string(appPaths.logFilePath), dataFolder() + "/morvicklog.txt");
+    EXPECT_TRUE(GetFileAttributesA(appPaths.logFolderPath) & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST_F(ProgramLogTest, TimestampIsTheLocalTimeInItsFixedForm) {
+    SYSTEMTIME before;
+    GetLocalTime(&before);
+    std::string stamp = timestampNow();
+    ASSERT_EQ(stamp.size(), 19u);
+    EXPECT_EQ(stamp.substr(0, 4), std::to_string(before.wYear));
+    EXPECT_EQ(stamp[4], '-');
+    EXPECT_EQ(stamp[10], ' ');
+    EXPECT_EQ(stamp[13], ':');
+}
+
+TEST_F(ProgramLogTest, EveryWriterAppendsItsLineWithASingleLineFeed) {
+    writeWholeFile(logFile(), "2024-03-05 09:00:02 - Session Start\n");
+    std::string stamp = timestampNow();
+    logSessionStart();
+    logEvent(" - Count ", "12");
+    logEvent(" - Cancel Previous Count", "");
+    logEvent(" - Reset Counter to ", "0");
+    logLoggingEnabled();
+    logLoggingDisabled();
+    logSessionEnd();
+    std::string log = readWholeFile(logFile());
+    // The seconds may tick over during the test: compare each line after its stamp.
+    const char* expected[] = {
+        " - Session Start",      " - Count 12",           " - Cancel Previous Count",
+        " - Reset Counter to 0", " - Logging is enabled", " - Logging is disabled",
+        " - Session End"};
+    size_t at = std::string("2024-03-05 09:00:02 - Session Start\n").size();
+    ASSERT_EQ(log.substr(0, at), "2024-03-05 09:00:02 - Session Start\n");
+    for (const char* text : expected) {
+        SCOPED_TRACE(text);
+        size_t end = log.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        std::string line = log.substr(at, end - at);
+        EXPECT_EQ(line.substr(0, 11), stamp.substr(0, 11));
+        EXPECT_EQ(line.substr(19), text);
+        at = end + 1;
+    }
+    EXPECT_EQ(at, log.size());
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+}
+
+TEST_F(ProgramLogTest, ALogDeletedWhileRunningIsCreatedAgain) {
+    logEvent(" - Count ", "1");
+    ASSERT_TRUE(DeleteFileA(logFile().c_str()));
+    logEvent(" - Count ", "2");
+    std::string log = readWholeFile(logFile());
+    EXPECT_EQ(log.substr(19), " - Count 2\n");
+}
+
+// Each fault shows the message once per line, drops that line, and the next line
+// after the fault is cleared is written.
+TEST_F(ProgramLogTest, ABlockedFolderShowsTheMessageAndLaterLinesAreWrittenAgain) {
+    removeDataFolder();
+    writeWholeFile(dataFolder(), "a file where the folder should be");
+    {
+        MessageBoxAnswerer answerer;
+        EXPECT_FALSE(appendLogLine());
+        logEvent(" - Count ", "1");
+        ASSERT_EQ(answerer.seen().size(), 2u);
+        EXPECT_EQ(answerer.seen()[0].caption, LOG_ERROR_CAPTION);
+        EXPECT_EQ(answerer.seen()[0].text, LOG_ERROR_TEXT);
+    }
+    removeDataFolder();
+    CreateDirectoryA(dataFolder().c_str(), NULL);
+    logEvent(" - Count ", "2");
+    EXPECT_EQ(readWholeFile(logFile()).substr(19), " - Count 2\n");
+}
+
+TEST_F(ProgramLogTest, ALogHeldOpenByAnotherProgramShowsTheMessage) {
+    logEvent(" - Count ", "1");
+    {
+        HeldFile held(logFile());
+        ASSERT_TRUE(held.held());
+        MessageBoxAnswerer answerer;
+        logEvent(" - Count ", "2");
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, LOG_ERROR_TEXT);
+    }
+    logEvent(" - Count ", "3");
+    std::string log = readWholeFile(logFile());
+    EXPECT_NE(log.find(" - Count 1\n"), std::string::npos);
+    EXPECT_EQ(log.find(" - Count 2\n"), std::string::npos);
+    EXPECT_NE(log.find(" - Count 3\n"), std::string::npos);
+}
+
+TEST_F(ProgramLogTest, APathThatWouldNotFitIsLeftEmptyAndEveryLineReportsIt) {
+    char path[PATH_SIZE];
+    std::string folder(250, 'f');
+    strcpy(path, folder.c_str());
+    appendFileName(path, "/morvicklog.txt");
+    EXPECT_STREQ(path, "");
+
+    strcpy(appPaths.logFilePath, path);
+    MessageBoxAnswerer answerer;
+    logSessionStart();
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, LOG_ERROR_TEXT);
+}

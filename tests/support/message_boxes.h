@@ -1,0 +1,42 @@
+// Message boxes seen and answered from a thread of the test's own, so that a test can
+// run code that shows one and check what it said.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SeenBox {
+    std::string caption;
+    std::string text;
+};
+
+// Answers every message box of one process with the given button while it lives.
+class MessageBoxAnswerer {
+  public:
+    explicit MessageBoxAnswerer(DWORD processId = GetCurrentProcessId(), int button = IDOK);
+    ~MessageBoxAnswerer();
+    std::vector<SeenBox> seen();
+    void setButton(int button) {
+        button_ = button;
+    }
+
+  private:
+    void watch();
+    DWORD processId_;
+    std::atomic<int> button_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<SeenBox> seen_;
+    std::thread thread_;
+};
+
+// The text a window holds, read with WM_GETTEXT so that it works across processes.
+std::string windowText(HWND window);
+
+// The open message boxes of a process, if any.
+std::vector<HWND> messageBoxesOf(DWORD processId);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the native and the Windows targets, and runs every
+# test: natively under AddressSanitizer and UndefinedBehaviorSanitizer, and under Wine
+# on a virtual display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+bash "$root/tools/install-deps.sh"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$root/build/native" -j "$jobs"
+echo "== native tests"
+(cd "$root/build/native" && ctest --output-on-failure -j "$jobs")
+
+cmake -S "$root" -B "$root/build/win32" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/win32" -j "$jobs"
+
+source "$root/tools/wine-session.sh"
+trap stop_wine_session EXIT
+start_wine_session "$root/build/win32"
+echo "== Windows tests under Wine"
+# One at a time: the programs share the prefix's data folder and single-instance mutex.
+(cd "$root/build/win32" && ctest --output-on-failure -j 1)
