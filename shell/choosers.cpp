@@ -7,9 +7,6 @@
 #include "prefs/preferences.h"
 #include "shell/globals.h"
 
-HFONT displayFont;
-HBRUSH backgroundBrush;
-
 // Kept for the run: the next font dialog opens from what the last one left, and a
 // custom colour made in one colour dialog is offered by the other.
 LOGFONTA fontDialogLogFont;

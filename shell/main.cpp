@@ -6,12 +6,6 @@
 #include "shell/globals.h"
 #include "shell/mainwindow.h"
 
-HINSTANCE appInstance;
-HICON appIcon;
-HACCEL accelTable;
-RECT workArea;
-HWND mainWindowHandle;
-
 // The message being handled; its wParam is the exit code, 0 before the first message.
 static MSG message;
 

@@ -13,14 +13,6 @@
 #include "shell/choosers.h"
 #include "shell/globals.h"
 
-HWND counterDisplay;
-HWND countButton;
-HWND cancelButton;
-HWND resetButton;
-int countButtonX;
-int cancelButtonX;
-int resetButtonX;
-
 void setDisplayText(const char* text) {
     SetWindowTextA(counterDisplay, text);
 }
@@ -145,7 +137,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         dispatchCommand(window, wParam);
         return 0;
     }
-    if (message == WM_CTLCOLORSTATIC && (HWND)lParam == counterDisplay && counterDisplay != NULL)
+    if (message == WM_CTLCOLORSTATIC && (HWND)lParam == counterDisplay)
         return (LRESULT)prepareDisplayColors((HDC)wParam);
     if (message == WM_ACTIVATE) {
         // Not passed on: activation must not move the focus. The brush is re-made in the

@@ -16,23 +16,35 @@ static bool isMessageBox(HWND window) {
            (GetDlgItem(window, 1088) != NULL || GetDlgItem(window, 20) != NULL);
 }
 
-struct BoxSearch {
+struct DialogSearch {
     DWORD processId;
+    bool messageBoxesOnly;
+    const std::string* caption;
     std::vector<HWND> found;
 };
 
-static BOOL CALLBACK collectBox(HWND window, LPARAM lParam) {
-    BoxSearch* search = (BoxSearch*)lParam;
+static BOOL CALLBACK collectDialog(HWND window, LPARAM lParam) {
+    DialogSearch* search = (DialogSearch*)lParam;
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && isMessageBox(window))
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (owner != search->processId || !IsWindowVisible(window) || strcmp(className, "#32770"))
+        return TRUE;
+    if (search->messageBoxesOnly ? isMessageBox(window) : windowText(window) == *search->caption)
         search->found.push_back(window);
     return TRUE;
 }
 
 std::vector<HWND> messageBoxesOf(DWORD processId) {
-    BoxSearch search = {processId, {}};
-    EnumWindows(collectBox, (LPARAM)&search);
+    DialogSearch search = {processId, true, nullptr, {}};
+    EnumWindows(collectDialog, (LPARAM)&search);
+    return search.found;
+}
+
+std::vector<HWND> dialogsOf(DWORD processId, const std::string& caption) {
+    DialogSearch search = {processId, false, &caption, {}};
+    EnumWindows(collectDialog, (LPARAM)&search);
     return search.found;
 }
 

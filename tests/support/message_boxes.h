@@ -40,3 +40,6 @@ std::string windowText(HWND window);
 
 // The open message boxes of a process, if any.
 std::vector<HWND> messageBoxesOf(DWORD processId);
+
+// The open dialogs of a process with the given caption (message boxes included).
+std::vector<HWND> dialogsOf(DWORD processId, const std::string& caption);
