@@ -27,6 +27,7 @@ static const char NO_SPLASH_FILE[] =
 struct DialogStep {
     std::string caption;
     std::function<void(HWND)> act;
+    bool closesTheDialog = true;
 };
 
 class DialogScript {
@@ -55,7 +56,9 @@ class DialogScript {
                 return;
             step.act(dialog);
             // Let the dialog go before looking for the next one of the same caption.
-            for (int tries = 0; tries < 500 && IsWindow(dialog) && IsWindowVisible(dialog); tries++)
+            for (int tries = 0;
+                 step.closesTheDialog && tries < 500 && IsWindow(dialog) && IsWindowVisible(dialog);
+                 tries++)
                 Sleep(10);
             done_++;
         }
