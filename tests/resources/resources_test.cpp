@@ -1,0 +1,892 @@
+// The resources compiled into morvick.exe, read back from the built file byte by byte.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/aboutbox.h"
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+const WORD US_ENGLISH = 0x409;
+
+// A Linux path from the build as the Windows programs under Wine see it.
+std::string windowsPath(std::string path) {
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// Loaded once as data: nothing of the program runs.
+HMODULE program() {
+    static HMODULE module =
+        LoadLibraryExA(windowsPath(MORVICK_EXE).c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    return module;
+}
+
+// A resource's bytes in one language; empty when there is none.
+Bytes resource(LPCSTR type, WORD id, WORD language = US_ENGLISH) {
+    // A NULL module would mean the test's own file.
+    if (!program())
+        return {};
+    HRSRC found = FindResourceExA(program(), type, MAKEINTRESOURCEA(id), language);
+    if (!found)
+        return {};
+    HGLOBAL loaded = LoadResource(program(), found);
+    const unsigned char* data = (const unsigned char*)LockResource(loaded);
+    if (!data)
+        return {};
+    return Bytes(data, data + SizeofResource(program(), found));
+}
+
+// "#3" for an integer name or type, the name itself otherwise.
+std::string nameOf(LPCSTR name) {
+    return IS_INTRESOURCE(name) ? "#" + std::to_string((UINT_PTR)name) : std::string(name);
+}
+
+typedef std::map<std::string, std::vector<std::string>> Inventory;
+
+BOOL CALLBACK addName(HMODULE, LPCSTR type, LPSTR name, LONG_PTR inventory) {
+    (*(Inventory*)inventory)[nameOf(type)].push_back(nameOf(name));
+    return TRUE;
+}
+
+BOOL CALLBACK addType(HMODULE module, LPSTR type, LONG_PTR inventory) {
+    EnumResourceNamesA(module, type, addName, inventory);
+    return TRUE;
+}
+
+BOOL CALLBACK addLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR languages) {
+    ((std::vector<WORD>*)languages)->push_back(language);
+    return TRUE;
+}
+
+std::string fromWide(const std::wstring& wide) {
+    if (wide.empty())
+        return "";
+    int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), NULL, 0, NULL, NULL);
+    std::string text(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), &text[0], size, NULL, NULL);
+    return text;
+}
+
+// A name or an ordinal, as dialog templates store classes, menus and titles.
+struct NameOrOrdinal {
+    bool present = false;
+    bool ordinal = false;
+    WORD number = 0;
+    std::string name;
+};
+
+// Readable in a failure: "none", "atom 0x0080" or the quoted name.
+std::string describe(const NameOrOrdinal& n) {
+    if (!n.present)
+        return "none";
+    if (n.ordinal) {
+        char atom[16];
+        snprintf(atom, sizeof atom, "atom 0x%04X", n.number);
+        return atom;
+    }
+    return "\"" + n.name + "\"";
+}
+
+std::string atom(WORD number) {
+    NameOrOrdinal n;
+    n.present = n.ordinal = true;
+    n.number = number;
+    return describe(n);
+}
+
+// Styles read best in hexadecimal when they differ.
+std::string hex(DWORD value) {
+    char text[16];
+    snprintf(text, sizeof text, "0x%08lX", (unsigned long)value);
+    return text;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// A title's empty text is the same lone zero WORD that marks "none".
+std::string describeTitle(const NameOrOrdinal& n) {
+    return n.present ? describe(n) : quoted("");
+}
+
+// Little-endian fields in order; reading past the end clears ok() and yields zeros.
+class Reader {
+  public:
+    explicit Reader(const Bytes& bytes) : b_(bytes) {}
+    bool ok() const {
+        return ok_;
+    }
+    size_t at() const {
+        return at_;
+    }
+    size_t left() const {
+        return b_.size() - at_;
+    }
+    uint8_t u8() {
+        if (!need(1))
+            return 0;
+        return b_[at_++];
+    }
+    uint16_t u16() {
+        uint16_t low = u8();
+        return uint16_t(low | u8() << 8);
+    }
+    uint32_t u32() {
+        uint32_t low = u16();
+        return low | uint32_t(u16()) << 16;
+    }
+    int16_t i16() {
+        return int16_t(u16());
+    }
+    std::string chars(size_t count) {
+        if (!need(count))
+            return "";
+        std::string text(b_.begin() + at_, b_.begin() + at_ + count);
+        at_ += count;
+        return text;
+    }
+    // A NUL-terminated WCHAR string.
+    std::string text() {
+        std::wstring wide;
+        while (ok_) {
+            wchar_t c = u16();
+            if (c == 0)
+                break;
+            wide += c;
+        }
+        return fromWide(wide);
+    }
+    NameOrOrdinal nameOrOrdinal() {
+        NameOrOrdinal n;
+        uint16_t first = u16();
+        if (first == 0)
+            return n;
+        n.present = true;
+        if (first == 0xFFFF) {
+            n.ordinal = true;
+            n.number = u16();
+            return n;
+        }
+        at_ -= 2;
+        n.name = text();
+        return n;
+    }
+    // Resources start DWORD-aligned, so offsets from their start align the same.
+    void alignToDword() {
+        at_ = std::min(b_.size(), (at_ + 3) & ~size_t(3));
+    }
+    void skip(size_t count) {
+        if (need(count))
+            at_ += count;
+    }
+
+  private:
+    bool need(size_t count) {
+        if (!ok_ || b_.size() - at_ < count)
+            ok_ = false;
+        return ok_;
+    }
+    const Bytes& b_;
+    size_t at_ = 0;
+    bool ok_ = true;
+};
+
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(windowsPath(path), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every resource the program holds: nothing missing, nothing stray.
+TEST(ResourceInventoryTest, ProgramHoldsExactlyItsResources) {
+    ASSERT_NE(program(), (HMODULE)NULL) << "cannot load " << windowsPath(MORVICK_EXE);
+    Inventory inventory;
+    EnumResourceTypesA(program(), addType, (LONG_PTR)&inventory);
+    const Inventory expected = {
+        {"#3", {"#1"}},                               // RT_ICON
+        {"#4", {"#2001"}},                            // RT_MENU
+        {"#5", {"#1001", "#1002", "#1003", "#1005"}}, // RT_DIALOG
+        {"#9", {"#3001"}},                            // RT_ACCELERATOR
+        {"#14", {"#1"}},                              // RT_GROUP_ICON
+        {"#16", {"#1"}},                              // RT_VERSION
+        {"#24", {"#1"}},                              // RT_MANIFEST
+        {"WAVE", {"#8001", "#8002", "#8003"}},
+    };
+    EXPECT_EQ(inventory, expected);
+}
+
+TEST(ResourceInventoryTest, EveryResourceIsInUsEnglishOnly) {
+    ASSERT_NE(program(), (HMODULE)NULL);
+    Inventory inventory;
+    EnumResourceTypesA(program(), addType, (LONG_PTR)&inventory);
+    ASSERT_FALSE(inventory.empty());
+    for (const auto& type : inventory) {
+        for (const std::string& name : type.second) {
+            SCOPED_TRACE(type.first + " " + name);
+            auto asResource = [](const std::string& n) {
+                return n[0] == '#' ? MAKEINTRESOURCEA(std::stoi(n.substr(1))) : n.c_str();
+            };
+            std::vector<WORD> languages;
+            EnumResourceLanguagesA(program(), asResource(type.first), asResource(name), addLanguage,
+                                   (LONG_PTR)&languages);
+            EXPECT_EQ(languages, std::vector<WORD>{US_ENGLISH});
+        }
+    }
+}
+
+// ---- Accelerators
+
+struct Accel {
+    WORD flags;
+    WORD key;
+    WORD command;
+    const char* what;
+};
+
+TEST(AcceleratorTableTest, SevenVirtualKeysInOrderTheLastMarkedEnd) {
+    const Accel expected[] = {
+        {FVIRTKEY | FALT, 'X', 2002, "Alt+X: Exit"},
+        {FVIRTKEY, VK_F1, 2007, "F1: Contents"},
+        {FVIRTKEY, VK_UP, 3002, "Up: Count"},
+        {FVIRTKEY, VK_DOWN, 3003, "Down: Cancel"},
+        {FVIRTKEY, VK_ESCAPE, 3004, "Esc: Reset"},
+        {FVIRTKEY, VK_F3, 2006, "F3: View Program Log"},
+        {FVIRTKEY, VK_F2, 2009, "F2: Preferences"},
+    };
+    const size_t count = sizeof expected / sizeof expected[0];
+    const Bytes table = resource(RT_ACCELERATOR, 3001);
+    ASSERT_EQ(table.size(), count * 8);
+    Reader r(table);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(std::to_string(i) + " " + expected[i].what);
+        const WORD flags = r.u16(), key = r.u16(), command = r.u16();
+        r.u16(); // padding
+        const WORD end = i + 1 == count ? 0x80 : 0;
+        EXPECT_EQ(flags, expected[i].flags | end);
+        EXPECT_EQ(key, expected[i].key);
+        EXPECT_EQ(command, expected[i].command);
+    }
+}
+
+// ---- Built-in sounds
+
+struct Wave {
+    WORD id;
+    const char* file;
+    WORD channels;
+    DWORD sampleRate;
+    WORD bitsPerSample;
+    WORD blockAlign;
+    DWORD byteRate;
+    DWORD dataBytes;
+    size_t size;
+};
+
+void PrintTo(const Wave& wave, std::ostream* out) {
+    *out << wave.file;
+}
+
+class WaveResourceTest : public testing::TestWithParam<Wave> {};
+
+TEST_P(WaveResourceTest, IsPlainPcmWithOnlyFmtAndDataChunks) {
+    const Wave& e = GetParam();
+    const Bytes wave = resource("WAVE", e.id);
+    ASSERT_EQ(wave.size(), e.size);
+    Reader r(wave);
+    EXPECT_EQ(r.chars(4), "RIFF");
+    EXPECT_EQ(r.u32(), e.size - 8);
+    EXPECT_EQ(r.chars(4), "WAVE");
+    EXPECT_EQ(r.chars(4), "fmt ");
+    EXPECT_EQ(r.u32(), 16u);
+    EXPECT_EQ(r.u16(), WAVE_FORMAT_PCM);
+    EXPECT_EQ(r.u16(), e.channels);
+    EXPECT_EQ(r.u32(), e.sampleRate);
+    EXPECT_EQ(r.u32(), e.byteRate);
+    EXPECT_EQ(r.u16(), e.blockAlign);
+    EXPECT_EQ(r.u16(), e.bitsPerSample);
+    EXPECT_EQ(r.chars(4), "data");
+    EXPECT_EQ(r.u32(), e.dataBytes);
+    EXPECT_EQ(r.at(), 44u);
+    EXPECT_EQ(r.left(), e.dataBytes) << "a chunk after the data";
+}
+
+// The program plays exactly the checked file: nothing added or cut on the way in.
+TEST_P(WaveResourceTest, IsTheFileInResByteForByte) {
+    const Bytes onDisk = fileBytes(std::string(MORVICK_RES_DIR) + "/" + GetParam().file);
+    ASSERT_FALSE(onDisk.empty());
+    EXPECT_TRUE(resource("WAVE", GetParam().id) == onDisk);
+}
+
+const Wave kWaves[] = {
+    {8001, "count.wav", 1, 22050, 16, 2, 44100, 8950, 8994},
+    {8002, "cancel.wav", 2, 11025, 8, 2, 22050, 3610, 3654},
+    {8003, "reset.wav", 1, 11025, 16, 2, 22050, 15142, 15186},
+};
+
+INSTANTIATE_TEST_SUITE_P(BuiltInCues, WaveResourceTest, testing::ValuesIn(kWaves),
+                         [](const testing::TestParamInfo<Wave>& info) {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
+                         });
+
+// ---- Version
+
+// One node of VS_VERSIONINFO: key, value and children, in the file's order.
+struct VersionNode {
+    WORD type = 0;
+    std::string key;
+    Bytes value;
+    std::string text; // the value of a text node
+    std::vector<VersionNode> children;
+};
+
+bool readVersionNode(const Bytes& bytes, size_t from, VersionNode& node, size_t& length) {
+    if (bytes.size() - from < 6)
+        return false;
+    length = bytes[from] | bytes[from + 1] << 8;
+    if (length < 6 || bytes.size() - from < length)
+        return false;
+    const Bytes own(bytes.begin() + from, bytes.begin() + from + length);
+    Reader r(own);
+    r.u16();
+    const WORD valueLength = r.u16();
+    node.type = r.u16();
+    node.key = r.text();
+    r.alignToDword();
+    // Text values count WCHARs, binary ones bytes.
+    const size_t valueBytes = node.type == 1 ? valueLength * 2u : valueLength;
+    const size_t valueAt = r.at();
+    r.skip(valueBytes);
+    if (!r.ok())
+        return false;
+    node.value.assign(own.begin() + valueAt, own.begin() + valueAt + valueBytes);
+    if (node.type == 1) {
+        Reader text(node.value);
+        node.text = text.text();
+    }
+    while (r.ok()) {
+        r.alignToDword();
+        if (r.left() == 0)
+            break;
+        VersionNode child;
+        size_t childLength = 0;
+        if (!readVersionNode(own, r.at(), child, childLength))
+            return false;
+        node.children.push_back(child);
+        r.skip(childLength);
+    }
+    return r.ok();
+}
+
+std::vector<std::string> keysOf(const VersionNode& node) {
+    std::vector<std::string> keys;
+    for (const VersionNode& child : node.children)
+        keys.push_back(child.key);
+    return keys;
+}
+
+class VersionTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        const Bytes bytes = resource(RT_VERSION, 1);
+        ASSERT_FALSE(bytes.empty());
+        size_t length = 0;
+        ASSERT_TRUE(readVersionNode(bytes, 0, root, length));
+        ASSERT_EQ(root.key, "VS_VERSION_INFO");
+        ASSERT_EQ(keysOf(root), (std::vector<std::string>{"StringFileInfo", "VarFileInfo"}));
+    }
+    VersionNode root;
+};
+
+TEST_F(VersionTest, FixedPartIsVersion1100WithEveryOtherFieldZero) {
+    ASSERT_EQ(root.value.size(), sizeof(VS_FIXEDFILEINFO));
+    Reader r(root.value);
+    const std::pair<const char*, DWORD> fields[] = {
+        {"signature", 0xFEEF04BD},
+        {"structure version", 0x00010000},
+        {"file version 1.1", 0x00010001},
+        {"file version .0.0", 0},
+        {"product version 1.1", 0x00010001},
+        {"product version .0.0", 0},
+        {"flags mask", 0},
+        {"flags", 0},
+        {"OS", 0},
+        {"type", 0},
+        {"subtype", 0},
+        {"date, high part", 0},
+        {"date, low part", 0},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.first);
+        EXPECT_EQ(r.u32(), field.second);
+    }
+}
+
+// nullptr: any text, but some.
+const std::pair<const char*, const char*> kVersionStrings[] = {
+    {"Comments", nullptr},
+    {"CompanyName", nullptr},
+    {"FileDescription", "A counter for recording counts of people, things."},
+    {"FileVersion", "1.1"},
+    {"InternalName", "Morvick"},
+    {"LegalCopyright", nullptr},
+    {"LegalTrademarks", nullptr},
+    {"OriginalFilename", "Morvick"},
+    {"PrivateBuild", "Morvick"},
+    {"ProductName", "Morvick"},
+    {"ProductVersion", "1.1"},
+    {"SpecialBuild", "Morvick"},
+};
+
+TEST_F(VersionTest, StringTableFfff0000HoldsTheTwelveStringsInOrder) {
+    const VersionNode& strings = root.children[0];
+    ASSERT_EQ(keysOf(strings), std::vector<std::string>{"FFFF0000"});
+    const VersionNode& table = strings.children[0];
+    ASSERT_EQ(table.children.size(), sizeof kVersionStrings / sizeof kVersionStrings[0]);
+    for (size_t i = 0; i < table.children.size(); ++i) {
+        const VersionNode& value = table.children[i];
+        SCOPED_TRACE(std::to_string(i) + " " + kVersionStrings[i].first);
+        EXPECT_EQ(value.key, kVersionStrings[i].first);
+        EXPECT_EQ(value.type, 1u);
+        EXPECT_TRUE(value.children.empty());
+        if (kVersionStrings[i].second)
+            EXPECT_EQ(value.text, kVersionStrings[i].second);
+        else
+            EXPECT_FALSE(value.text.empty());
+    }
+}
+
+// What a file's Properties page shows, through Windows' own reader.
+TEST_F(VersionTest, WindowsReadsTheSameStrings) {
+    const std::string path = windowsPath(MORVICK_EXE);
+    const DWORD size = GetFileVersionInfoSizeA(path.c_str(), NULL);
+    ASSERT_NE(size, 0u);
+    std::vector<char> copy(size);
+    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, copy.data()));
+    const VersionNode& table = root.children[0].children[0];
+    for (const VersionNode& value : table.children) {
+        SCOPED_TRACE(value.key);
+        const std::string query = "\\StringFileInfo\\FFFF0000\\" + value.key;
+        char* text = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(VerQueryValueA(copy.data(), query.c_str(), (void**)&text, &length));
+        EXPECT_EQ(std::string(text), value.text);
+    }
+}
+
+TEST_F(VersionTest, TranslationIsOnePairFfffAndZero) {
+    const VersionNode& var = root.children[1];
+    ASSERT_EQ(keysOf(var), std::vector<std::string>{"Translation"});
+    const VersionNode& translation = var.children[0];
+    EXPECT_EQ(translation.type, 0u);
+    ASSERT_EQ(translation.value.size(), 4u);
+    Reader r(translation.value);
+    EXPECT_EQ(r.u16(), 0xFFFFu);
+    EXPECT_EQ(r.u16(), 0u);
+}
+
+// ---- Manifest
+
+typedef std::map<std::string, std::string> Attributes;
+
+// The attributes of each element of one name, in the text's order.
+std::vector<Attributes> elements(const std::string& xml, const std::string& name) {
+    std::vector<Attributes> found;
+    const std::string open = "<" + name;
+    for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const std::string tag = xml.substr(at, xml.find('>', at) - at);
+        if (tag.size() > open.size() && !isspace((unsigned char)tag[open.size()]))
+            continue; // a longer name with this one as its start
+        Attributes attributes;
+        for (size_t eq = tag.find("=\""); eq != std::string::npos; eq = tag.find("=\"", eq + 1)) {
+            const size_t nameAt = tag.find_last_of(" \t\r\n", eq) + 1;
+            const size_t valueEnd = tag.find('"', eq + 2);
+            attributes[tag.substr(nameAt, eq - nameAt)] = tag.substr(eq + 2, valueEnd - eq - 2);
+        }
+        found.push_back(attributes);
+    }
+    return found;
+}
+
+std::string attribute(const Attributes& attributes, const std::string& name) {
+    auto found = attributes.find(name);
+    return found == attributes.end() ? "(none)" : found->second;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(ManifestTest, DeclaresTheProgramAndDependsOnCommonControls6) {
+    const Bytes bytes = resource(RT_MANIFEST, 1);
+    ASSERT_FALSE(bytes.empty());
+    const std::string xml(bytes.begin(), bytes.end());
+    EXPECT_EQ(xml.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"), 0u)
+        << "no XML declaration, or something (a byte-order mark) before it";
+
+    const auto assembly = elements(xml, "assembly");
+    ASSERT_EQ(assembly.size(), 1u);
+    EXPECT_EQ(attribute(assembly[0], "manifestVersion"), "1.0");
+    EXPECT_NE(xml.find("<description>A counter for recording counts of people, "
+                       "things.</description>"),
+              std::string::npos);
+    EXPECT_EQ(occurrences(xml, "<dependency>"), 1u);
+    EXPECT_EQ(occurrences(xml, "<dependentAssembly>"), 1u);
+
+    const Attributes program = {
+        {"type", "win32"}, {"version", "1.1.0.0"}, {"processorArchitecture", "X86"}};
+    const Attributes commonControls = {{"type", "win32"},
+                                       {"name", "Microsoft.Windows.Common-Controls"},
+                                       {"version", "6.0.0.0"},
+                                       {"processorArchitecture", "X86"},
+                                       {"publicKeyToken", "6595b64144ccf1df"},
+                                       {"language", "*"}};
+    const auto identities = elements(xml, "assemblyIdentity");
+    ASSERT_EQ(identities.size(), 2u) << "the program's and one dependency's";
+    for (const auto& field : program) {
+        SCOPED_TRACE("program's " + field.first);
+        EXPECT_EQ(attribute(identities[0], field.first), field.second);
+    }
+    EXPECT_EQ(identities[1], commonControls);
+}
+
+// ---- Icon
+
+TEST(IconTest, GroupHasOne32By32SixteenColourIconThatWindowsCanMake) {
+    const Bytes group = resource(RT_GROUP_ICON, 1);
+    ASSERT_EQ(group.size(), 6u + 14u) << "a header and exactly one entry";
+    Reader g(group);
+    EXPECT_EQ(g.u16(), 0u); // reserved
+    EXPECT_EQ(g.u16(), 1u); // icons, not cursors
+    EXPECT_EQ(g.u16(), 1u); // entries
+    EXPECT_EQ(g.u8(), 32u);
+    EXPECT_EQ(g.u8(), 32u);
+    EXPECT_EQ(g.u8(), 16u); // colours
+    EXPECT_EQ(g.u8(), 0u);  // reserved
+    g.u16();                // planes
+    EXPECT_EQ(g.u16(), 4u); // bits per pixel
+    const DWORD bytesInIcon = g.u32();
+    EXPECT_EQ(g.u16(), 1u); // the RT_ICON it points at
+
+    const Bytes icon = resource(RT_ICON, 1);
+    // Header, 16-colour palette, 4-bit colour rows and 1-bit mask rows.
+    ASSERT_EQ(icon.size(), 40u + 16 * 4 + 32 * 32 / 2 + 32 * 4);
+    EXPECT_EQ(bytesInIcon, icon.size());
+    Reader b(icon);
+    EXPECT_EQ(b.u32(), 40u); // sizeof(BITMAPINFOHEADER)
+    EXPECT_EQ(b.u32(), 32u);
+    EXPECT_EQ(b.u32(), 64u) << "colour and mask, one above the other";
+    EXPECT_EQ(b.u16(), 1u);
+    EXPECT_EQ(b.u16(), 4u);
+    EXPECT_EQ(b.u32(), (DWORD)BI_RGB);
+
+    EXPECT_EQ(LookupIconIdFromDirectoryEx((PBYTE)group.data(), TRUE, 32, 32, 0), 1);
+    HICON made = CreateIconFromResourceEx((PBYTE)icon.data(), (DWORD)icon.size(), TRUE, 0x00030000,
+                                          32, 32, 0);
+    EXPECT_NE(made, (HICON)NULL);
+    DestroyIcon(made);
+}
+
+// ---- Menu
+
+struct MenuItem {
+    int depth;
+    WORD flags; // 0x01 opens a popup, 0x80 ends its level
+    DWORD type;
+    DWORD id;
+    std::string text;
+    DWORD state;
+    DWORD helpId; // popups only
+};
+
+// Reads one level of a MENUEX template and its popups' levels, depth first.
+bool readMenuLevel(Reader& r, int depth, std::vector<MenuItem>& items) {
+    for (;;) {
+        MenuItem item;
+        item.depth = depth;
+        item.type = r.u32();
+        item.state = r.u32();
+        item.id = r.u32();
+        item.flags = r.u16();
+        item.text = r.text();
+        r.alignToDword();
+        item.helpId = (item.flags & 0x01) ? r.u32() : 0;
+        if (!r.ok())
+            return false;
+        items.push_back(item);
+        if ((item.flags & 0x01) && !readMenuLevel(r, depth + 1, items))
+            return false;
+        if (item.flags & 0x80)
+            return true;
+    }
+}
+
+TEST(MenuTest, ThreePopupsWithTheirItemsInOrder) {
+    const MenuItem expected[] = {
+        {0, 0x01, 0, 0, "Program", 0, 0},       {1, 0x80, 0, 2002, "Exit\tAlt+X", 0, 0},
+        {0, 0x01, 0, 0, "Settings", 0, 0},      {1, 0, 0, 2006, "View Program Log\tF3", 0, 0},
+        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},     {1, 0, 0, 2003, "Font...", 0, 0},
+        {1, 0, 0, 2004, "Text Color...", 0, 0}, {1, 0, 0, 2005, "Background Color...", 0, 0},
+        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},     {1, 0x80, 0, 2009, "Preferences...\tF2", 0, 0},
+        {0, 0x81, 0, 0, "Help", 0, 0},          {1, 0, 0, 2007, "Contents\tF1", 0, 0},
+        {1, 0x80, 0, 2008, "About...", 0, 0},
+    };
+    const size_t count = sizeof expected / sizeof expected[0];
+    const Bytes menu = resource(RT_MENU, 2001);
+    Reader r(menu);
+    EXPECT_EQ(r.u16(), 1u); // MENUEX
+    EXPECT_EQ(r.u16(), 4u); // items after the header's help id
+    EXPECT_EQ(r.u32(), 0u); // help id
+    std::vector<MenuItem> items;
+    ASSERT_TRUE(readMenuLevel(r, 0, items)) << "template ends within item " << items.size();
+    EXPECT_EQ(r.left(), 0u) << "bytes after the last item";
+    ASSERT_EQ(items.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        const MenuItem& got = items[i];
+        const MenuItem& want = expected[i];
+        SCOPED_TRACE(std::to_string(i) + " \"" + want.text + "\"");
+        EXPECT_EQ(got.depth, want.depth);
+        EXPECT_EQ(got.flags, want.flags);
+        EXPECT_EQ(got.type, want.type);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.state, 0u);
+        EXPECT_EQ(got.helpId, 0u);
+        // Alt+letter would otherwise open a menu instead of reaching the accelerators.
+        EXPECT_EQ(got.text.find('&'), std::string::npos);
+    }
+}
+
+// ---- Dialogs
+
+struct DialogControl {
+    DWORD helpId, exStyle, style;
+    short x, y, cx, cy;
+    DWORD id;
+    NameOrOrdinal windowClass, title;
+    WORD extraCount;
+};
+
+struct DialogTemplate {
+    WORD version = 0, signature = 0;
+    DWORD helpId = 0, exStyle = 0, style = 0;
+    WORD controlCount = 0;
+    short x = 0, y = 0, cx = 0, cy = 0;
+    NameOrOrdinal menu, windowClass;
+    std::string title;
+    WORD pointSize = 0, weight = 0;
+    BYTE italic = 0, charset = 0;
+    std::string typeface;
+    std::vector<DialogControl> controls;
+};
+
+// Reads a DLGTEMPLATEEX with its font and controls; false when the bytes run out.
+bool readDialog(const Bytes& bytes, DialogTemplate& d) {
+    Reader r(bytes);
+    d.version = r.u16();
+    d.signature = r.u16();
+    d.helpId = r.u32();
+    d.exStyle = r.u32();
+    d.style = r.u32();
+    d.controlCount = r.u16();
+    d.x = r.i16(), d.y = r.i16(), d.cx = r.i16(), d.cy = r.i16();
+    d.menu = r.nameOrOrdinal();
+    d.windowClass = r.nameOrOrdinal();
+    d.title = r.text();
+    if (d.style & DS_SETFONT) {
+        d.pointSize = r.u16();
+        d.weight = r.u16();
+        d.italic = r.u8();
+        d.charset = r.u8();
+        d.typeface = r.text();
+    }
+    for (WORD i = 0; i < d.controlCount && r.ok(); ++i) {
+        r.alignToDword();
+        DialogControl c;
+        c.helpId = r.u32();
+        c.exStyle = r.u32();
+        c.style = r.u32();
+        c.x = r.i16(), c.y = r.i16(), c.cx = r.i16(), c.cy = r.i16();
+        c.id = r.u32();
+        c.windowClass = r.nameOrOrdinal();
+        c.title = r.nameOrOrdinal();
+        c.extraCount = r.u16();
+        r.skip(c.extraCount);
+        d.controls.push_back(c);
+    }
+    r.alignToDword();
+    return r.ok() && r.left() == 0;
+}
+
+DialogTemplate dialog(WORD id) {
+    DialogTemplate d;
+    EXPECT_TRUE(readDialog(resource(RT_DIALOG, id), d)) << "dialog " << id << " is cut short";
+    return d;
+}
+
+const WORD BUTTON = 0x80, EDIT = 0x81, STATIC = 0x82, LISTBOX = 0x83;
+
+struct ExpectedControl {
+    DWORD id;
+    WORD windowClass;
+    DWORD style;
+    short x, y, cx, cy;
+    const char* text; // nullptr: any text, but some
+};
+
+struct ExpectedDialog {
+    const char* name;
+    WORD id;
+    DWORD style;
+    short x, y, cx, cy;
+    const char* caption;
+    std::vector<ExpectedControl> controls;
+};
+
+const std::vector<ExpectedControl> kSplashControls = {
+    {1004, STATIC, 0x50000203, 7, 7, 32, 32, ""},
+    {65535, STATIC, 0x50020000, 44, 13, 74, 8, "Morvick version 1.1"},
+    {65535, STATIC, 0x50020000, 44, 23, 171, 8, nullptr},
+};
+
+const std::vector<ExpectedControl> kAboutControls = {
+    {1004, STATIC, 0x50000203, 5, 4, 32, 32, ""},
+    {65535, STATIC, 0x50020000, 41, 11, 65, 8, "Morvick version 1.1"},
+    {65535, STATIC, 0x50020000, 40, 21, 167, 8, nullptr},
+    {65535, EDIT, 0x50800844, 5, 41, 206, 25,
+     "To download the latest version of this program, visit " PRODUCT_WEB_PAGE "."},
+    {4001, BUTTON, 0x50010000, 6, 72, 143, 15, "Visit " PRODUCT_WEB_PAGE},
+    {1, BUTTON, 0x50010000, 165, 72, 45, 15, "OK"},
+};
+
+const std::vector<ExpectedControl> kLogViewControls = {
+    {1, BUTTON, 0x50010000, 139, 273, 45, 15, "OK"},
+    {4002, LISTBOX, 0x50B10041, 10, 17, 175, 252, ""},
+    {4003, BUTTON, 0x50010000, 9, 273, 70, 15, "Browse log folder..."},
+    {4004, BUTTON, 0x50010000, 87, 273, 45, 15, "Delete log"},
+    {65535, STATIC, 0x50020000, 10, 5, 40, 8, "Log Entries"},
+};
+
+const std::vector<ExpectedControl> kPreferencesControls = {
+    {4001, BUTTON, 0x50010003, 10, 10, 121, 10, "Display program's startup screen"},
+    {4002, BUTTON, 0x50010003, 168, 11, 82, 10, "Enable program log"},
+    {65535, STATIC, 0x50020000, 11, 29, 83, 8, "Buttons position from left"},
+    {4003, EDIT, 0x50812080, 96, 27, 40, 12, ""},
+    {65535, STATIC, 0x50020000, 167, 28, 83, 8, "Buttons position from top"},
+    {4004, EDIT, 0x50812080, 252, 27, 40, 12, ""},
+    {65535, STATIC, 0x50020000, 143, 47, 108, 8, "Counter display position from top"},
+    {4005, EDIT, 0x50812080, 253, 46, 40, 12, ""},
+    {4006, BUTTON, 0x50010003, 9, 60, 85, 10, "Enable count sound"},
+    {65535, STATIC, 0x50020000, 11, 73, 228, 8,
+     "Count wav file (Program will use internal sound if no file is selected.)"},
+    {4007, EDIT, 0x50810880, 10, 83, 260, 12, ""},
+    {4008, BUTTON, 0x50010000, 272, 82, 25, 15, "..."},
+    {4009, BUTTON, 0x50010003, 9, 102, 85, 10, "Enable cancel sound"},
+    {4010, STATIC, 0x50020000, 11, 114, 223, 8,
+     "Cancel wav file (Program will use internal sound if no file is selected.)"},
+    {4011, EDIT, 0x50810880, 10, 124, 260, 12, ""},
+    {4012, BUTTON, 0x50010000, 272, 123, 25, 15, "..."},
+    {4013, BUTTON, 0x50010003, 9, 145, 85, 10, "Enable reset sound"},
+    {4014, STATIC, 0x50020000, 11, 157, 247, 8,
+     "Reset wav file (Program will use internal sound if no file is selected.)"},
+    {4015, EDIT, 0x50810880, 10, 167, 260, 12, ""},
+    {4016, BUTTON, 0x50010000, 272, 166, 25, 15, "..."},
+    {1, BUTTON, 0x50010000, 252, 190, 45, 15, "OK"},
+};
+
+const ExpectedDialog kDialogs[] = {
+    {"Splash", 1001, 0x900808CC, 6, 18, 216, 48, "", kSplashControls},
+    {"About", 1002, 0x90C808CC, 6, 18, 216, 96, "About this program", kAboutControls},
+    {"LogView", 1003, 0x90C808CC, 6, 18, 198, 294, "View Program Log", kLogViewControls},
+    {"Preferences", 1005, 0x90C808CC, 6, 18, 306, 211, "Preferences", kPreferencesControls},
+};
+
+void PrintTo(const ExpectedDialog& dialog, std::ostream* out) {
+    *out << dialog.name;
+}
+
+class DialogTemplateTest : public testing::TestWithParam<ExpectedDialog> {};
+
+TEST_P(DialogTemplateTest, HeaderAndFontAreAsDesigned) {
+    const ExpectedDialog& e = GetParam();
+    const DialogTemplate d = dialog(e.id);
+    EXPECT_EQ(d.version, 1u);
+    EXPECT_EQ(d.signature, 0xFFFFu);
+    EXPECT_EQ(d.helpId, 0u);
+    EXPECT_EQ(d.exStyle, 0u);
+    EXPECT_EQ(hex(d.style), hex(e.style));
+    EXPECT_EQ(d.x, e.x);
+    EXPECT_EQ(d.y, e.y);
+    EXPECT_EQ(d.cx, e.cx);
+    EXPECT_EQ(d.cy, e.cy);
+    EXPECT_EQ(describe(d.menu), "none");
+    EXPECT_EQ(describe(d.windowClass), "none");
+    EXPECT_EQ(d.title, e.caption);
+    EXPECT_EQ(d.pointSize, 8u);
+    EXPECT_EQ(d.weight, 0u);
+    EXPECT_EQ(d.italic, 0u);
+    EXPECT_EQ(d.charset, DEFAULT_CHARSET);
+    EXPECT_EQ(d.typeface, "MS Shell Dlg");
+}
+
+TEST_P(DialogTemplateTest, ControlsAreAsDesignedInTabOrder) {
+    const ExpectedDialog& e = GetParam();
+    const DialogTemplate d = dialog(e.id);
+    ASSERT_EQ(d.controlCount, e.controls.size());
+    ASSERT_EQ(d.controls.size(), e.controls.size());
+    for (size_t i = 0; i < e.controls.size(); ++i) {
+        const DialogControl& got = d.controls[i];
+        const ExpectedControl& want = e.controls[i];
+        SCOPED_TRACE("control " + std::to_string(i) + " (id " + std::to_string(want.id) + " \"" +
+                     (want.text ? want.text : "notice") + "\")");
+        EXPECT_EQ(got.helpId, 0u);
+        EXPECT_EQ(got.exStyle, 0u);
+        EXPECT_EQ(hex(got.style), hex(want.style));
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.cx, want.cx);
+        EXPECT_EQ(got.cy, want.cy);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(describe(got.windowClass), atom(want.windowClass));
+        if (want.text)
+            EXPECT_EQ(describeTitle(got.title), quoted(want.text));
+        else
+            EXPECT_TRUE(!got.title.ordinal && !got.title.name.empty()) << describe(got.title);
+        EXPECT_EQ(got.extraCount, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramDialogs, DialogTemplateTest, testing::ValuesIn(kDialogs),
+                         [](const testing::TestParamInfo<ExpectedDialog>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(DialogNoticeTest, SplashAndAboutShowTheSameMakersNotice) {
+    const DialogTemplate splash = dialog(1001), about = dialog(1002);
+    ASSERT_GE(splash.controls.size(), 3u);
+    ASSERT_GE(about.controls.size(), 3u);
+    EXPECT_FALSE(splash.controls[2].title.name.empty());
+    EXPECT_EQ(describeTitle(about.controls[2].title), describeTitle(splash.controls[2].title));
+}
+
+} // namespace
