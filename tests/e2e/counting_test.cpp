@@ -1,0 +1,155 @@
+// Counting: the keys and buttons on the display and in the log, and the keys that must
+// do nothing, whichever control has the focus.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/driver.h"
+#include "tests/support/data_folder.h"
+
+namespace {
+
+const int COUNT = 3002, CANCEL = 3003, RESET = 3004;
+
+// A key press, or a click on the button with this id when key is 0.
+struct Step {
+    const char* name;
+    WORD key;
+    int button;
+    const char* display;
+    bool cancelEnabled;
+};
+
+bool looksLikeTimestamp(const std::string& line) {
+    const char shape[] = "dddd-dd-dd dd:dd:dd";
+    if (line.size() < sizeof shape - 1)
+        return false;
+    for (size_t i = 0; i < sizeof shape - 1; i++) {
+        bool digit = line[i] >= '0' && line[i] <= '9';
+        if (shape[i] == 'd' ? !digit : line[i] != shape[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Counting, KeysAndButtonsCountCancelAndResetAndEachIsLogged) {
+    prepareDataFolder(quickPreferences());
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+
+    const Step steps[] = {
+        {"Up", VK_UP, 0, "1", true},
+        {"Up", VK_UP, 0, "2", true},
+        {"Up", VK_UP, 0, "3", true},
+        {"Down", VK_DOWN, 0, "2", true},
+        {"click Cancel", 0, CANCEL, "1", true},
+        {"click Count", 0, COUNT, "2", true},
+        {"Esc", VK_ESCAPE, 0, "0", false},
+        {"Down at 0", VK_DOWN, 0, "0", false},
+        {"click Reset at 0", 0, RESET, "0", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::string before = morvick.displayText();
+        if (step.key != 0)
+            pressKey(step.key);
+        else
+            clickOn(GetDlgItem(morvick.window, step.button));
+        if (before != step.display)
+            EXPECT_TRUE(waitUntil([&] { return morvick.displayText() != before; }));
+        else
+            settle();
+        EXPECT_EQ(morvick.displayText(), step.display);
+        EXPECT_EQ(morvick.cancelEnabled(), step.cancelEnabled);
+    }
+
+    morvick.close();
+    ASSERT_EQ(morvick.waitForExit(), 0u);
+    std::vector<std::string> expected = {
+        " - Session Start",
+        " - Count 1",
+        " - Count 2",
+        " - Count 3",
+        " - Cancel Previous Count",
+        " - Cancel Previous Count",
+        " - Count 2",
+        " - Reset Counter to 0",
+        " - Reset Counter to 0",
+        " - Session End",
+    };
+    EXPECT_EQ(logEvents(), expected);
+    std::string log = readWholeFile(logPath());
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), '\n');
+    for (size_t start = 0; start < log.size(); start = log.find('\n', start) + 1) {
+        std::string line = log.substr(start, log.find('\n', start) - start);
+        EXPECT_TRUE(looksLikeTimestamp(line)) << line;
+    }
+}
+
+TEST(Counting, KeysCountWhicheverControlHasTheFocus) {
+    prepareDataFolder(quickPreferences());
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+
+    ASSERT_TRUE(morvick.clickAndWaitForDisplay(morvick.countButton));
+    EXPECT_EQ(morvick.focus(), morvick.countButton);
+    ASSERT_TRUE(morvick.pressAndWaitForDisplay(VK_UP));
+    EXPECT_EQ(morvick.displayText(), "2");
+
+    // The display hands the focus straight back to the main window.
+    clickOn(morvick.display);
+    EXPECT_TRUE(waitUntil([&] { return morvick.focus() == morvick.window; }));
+    settle();
+    EXPECT_EQ(morvick.focus(), morvick.window);
+    EXPECT_EQ(morvick.displayText(), "2");
+    ASSERT_TRUE(morvick.pressAndWaitForDisplay(VK_UP));
+    EXPECT_EQ(morvick.displayText(), "3");
+}
+
+TEST(Counting, KeysWithModifiersLettersAndEnterDoNothing) {
+    prepareDataFolder(quickPreferences());
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    struct Press {
+        const char* name;
+        WORD key;
+        std::vector<WORD> held;
+    };
+    const Press presses[] = {
+        {"Shift+Up", VK_UP, {VK_SHIFT}},
+        {"Ctrl+Up", VK_UP, {VK_CONTROL}},
+        {"Shift+Esc", VK_ESCAPE, {VK_SHIFT}},
+        {"Ctrl+Down", VK_DOWN, {VK_CONTROL}},
+        {"A", 'A', {}},
+        {"5", '5', {}},
+        {"Enter", VK_RETURN, {}},
+    };
+    // With the focus on the main window, then on a button. Input is handled in order,
+    // so the plain Up after each press also shows that the press itself did nothing.
+    struct Focus {
+        const char* name;
+        HWND target;
+    } focuses[] = {{"focus on the main window", morvick.display},
+                   {"focus on Count", morvick.countButton}};
+    int value = 0;
+    for (const Focus& focus : focuses) {
+        SCOPED_TRACE(focus.name);
+        ASSERT_TRUE(morvick.clickAndWaitForDisplay(morvick.countButton));
+        value++;
+        if (focus.target == morvick.display) {
+            clickOn(morvick.display);
+            ASSERT_TRUE(waitUntil([&] { return morvick.focus() == morvick.window; }));
+        }
+        for (const Press& press : presses) {
+            SCOPED_TRACE(press.name);
+            std::string before = morvick.displayText();
+            morvick.pressAndSettle(press.key, press.held);
+            EXPECT_EQ(morvick.displayText(), before);
+            ASSERT_TRUE(morvick.pressAndWaitForDisplay(VK_UP));
+            value++;
+            EXPECT_EQ(morvick.displayText(), std::to_string(value));
+        }
+    }
+}
