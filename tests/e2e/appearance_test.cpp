@@ -27,13 +27,11 @@ const int SIZE_BOX = 1138;
 const int BOX_LIST = 1000;
 const int BOX_EDIT = 1001;
 
+// Read without opening the file, so that the program can always replace it meanwhile.
 FILETIME lastWrite(const std::string& path) {
-    FILETIME time = {};
-    HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ, NULL,
-                              OPEN_EXISTING, 0, NULL);
-    GetFileTime(file, NULL, NULL, &time);
-    CloseHandle(file);
-    return time;
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
 }
 
 // Dates a file back to 2001, so that any rewrite shows.
@@ -41,7 +39,8 @@ void backdate(const std::string& path) {
     SYSTEMTIME old = {2001, 1, 1, 1, 0, 0, 0, 0};
     FILETIME time;
     SystemTimeToFileTime(&old, &time);
-    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, NULL,
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
                               OPEN_EXISTING, 0, NULL);
     SetFileTime(file, NULL, NULL, &time);
     CloseHandle(file);
@@ -68,8 +67,17 @@ COLORREF chooseBasicColour(HWND dialog, int row, int column) {
     // Each cell leaves a gap of a few pixels at its right and bottom.
     clickAt({grid.left + column * cellWidth + cellWidth / 3,
              grid.top + row * cellHeight + cellHeight / 3});
-    waitUntil([&] { return shownColour(dialog) != before; });
-    return shownColour(dialog);
+    // The dialog fills its three fields one after the other: wait until they settle.
+    COLORREF shown = before;
+    waitUntil([&] {
+        COLORREF now = shownColour(dialog);
+        bool settled = now != before && now == shown;
+        shown = now;
+        if (!settled)
+            Sleep(100);
+        return settled;
+    });
+    return shown;
 }
 
 void closeWith(HWND dialog, int button) {
