@@ -197,30 +197,9 @@ int countPixels(HWND window, RECT client, COLORREF colour) {
     return found;
 }
 
-struct DialogSearch {
-    DWORD processId;
-    const std::string* caption;
-    HWND found;
-};
-
-static BOOL CALLBACK matchDialog(HWND window, LPARAM lParam) {
-    DialogSearch* search = (DialogSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->processId && IsWindowVisible(window) && strcmp(className, "#32770") == 0 &&
-        windowText(window) == *search->caption) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND dialogOf(DWORD processId, const std::string& caption) {
-    DialogSearch search = {processId, &caption, NULL};
-    EnumWindows(matchDialog, (LPARAM)&search);
-    return search.found;
+    std::vector<HWND> found = dialogsOf(processId, caption);
+    return found.empty() ? NULL : found[0];
 }
 
 HWND waitForDialog(DWORD processId, const std::string& caption, DWORD milliseconds) {
