@@ -60,7 +60,12 @@ static void showControls(HWND dialog) {
 
 static void browseWavFile(HWND dialog, const WavFileControls& wav) {
     // The setting itself is the file buffer: a chosen path is in the record at once.
-    if (chooseWavFile(WAV_FILE_FILTER, wav.setting))
+    int chosen = chooseWavFile(WAV_FILE_FILTER, wav.setting);
+    // The open-file dialog belongs to the main window and enables it as it closes, under
+    // this dialog that is still modal: disable it again and take the activation back.
+    EnableWindow(mainWindowHandle, FALSE);
+    SetActiveWindow(dialog);
+    if (chosen)
         SetDlgItemTextA(dialog, wav.field, wav.setting);
     else
         SetDlgItemTextA(dialog, wav.field, NO_FILE_SELECTED);
