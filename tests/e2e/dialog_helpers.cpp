@@ -1,0 +1,178 @@
+// Helpers for driving the Preferences dialog and the log viewer from the test.
+#include "tests/e2e/dialog_helpers.h"
+
+#include <math.h>
+#include <stdint.h>
+#include <stdlib.h>
+
+#include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
+
+RECT workAreaNow() {
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+HWND openWithKey(Morvick& morvick, WORD key, const std::string& caption) {
+    if (!morvick.bringToFront())
+        return NULL;
+    pressKey(key);
+    return waitForDialog(morvick.processId(), caption);
+}
+
+bool clickAndSelectAll(HWND field) {
+    clickOn(field);
+    if (!waitUntil([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(GetWindowThreadProcessId(field, NULL), &info) &&
+                   info.hwndFocus == field;
+        }))
+        return false;
+    // A click leaves the caret where it lands; the whole old text is to be replaced.
+    // Keys queue behind the click, so they act after it.
+    pressKey(VK_END);
+    pressKey(VK_HOME, {VK_SHIFT});
+    return true;
+}
+
+bool typeIntoField(HWND field, const std::string& digits) {
+    if (!clickAndSelectAll(field))
+        return false;
+    if (digits.empty())
+        pressKey(VK_BACK);
+    for (char digit : digits)
+        pressKey((WORD)digit);
+    return waitUntil([&] { return windowText(field) == digits; });
+}
+
+void typeText(const std::string& text) {
+    std::vector<INPUT> inputs;
+    for (char c : text) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = (WORD)(unsigned char)c;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
+void clickCloseBoxOf(HWND dialog) {
+    // The caption's buttons are square, as tall as the caption, inside the dialog frame.
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    int button = GetSystemMetrics(SM_CXSIZE);
+    clickAt({rect.right - GetSystemMetrics(SM_CXDLGFRAME) - button / 2,
+             rect.top + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+}
+
+bool waitForClosed(HWND window) {
+    return waitUntil([&] { return !IsWindow(window); });
+}
+
+bool bringForward(HWND window) {
+    SetForegroundWindow(window);
+    return waitUntil([&] { return GetForegroundWindow() == window; });
+}
+
+HWND waitForMessageBox(DWORD processId, const std::string& caption) {
+    HWND found = NULL;
+    waitUntil([&] {
+        for (HWND box : messageBoxesOf(processId))
+            if (windowText(box) == caption)
+                found = box;
+        return found != NULL;
+    });
+    return found;
+}
+
+std::vector<std::string> listEntries(HWND list) {
+    // The wide messages: Wine turns an ANSI LB_GETTEXT into a wide one through a fixed
+    // buffer of 512 characters, which a long entry overruns.
+    std::vector<std::string> entries;
+    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; i++) {
+        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
+        std::wstring wide(length > 0 ? (size_t)length + 1 : 1, L'\0');
+        LRESULT got = SendMessageW(list, LB_GETTEXT, i, (LPARAM)&wide[0]);
+        wide.resize(got > 0 ? (size_t)got : 0);
+        std::string entry(wide.size() * 2, '\0');
+        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), (int)wide.size(), &entry[0],
+                                        (int)entry.size(), NULL, NULL);
+        entry.resize(bytes > 0 ? (size_t)bytes : 0);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool newestEntryVisible(HWND list) {
+    RECT client;
+    GetClientRect(list, &client);
+    LRESULT rowHeight = SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+    if (rowHeight <= 0)
+        return false;
+    LRESULT rows = (client.bottom - client.top) / rowHeight;
+    LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+    return top + rows >= SendMessageA(list, LB_GETCOUNT, 0, 0);
+}
+
+std::string capturePath() {
+    const char* path = getenv("MORVICK_TEST_AUDIO");
+    return path != nullptr ? windowsPath(path) : "";
+}
+
+void clearCapture() {
+    DeleteFileA(capturePath().c_str());
+}
+
+static long long captureSize() {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(capturePath().c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+long long finishedCaptureSize() {
+    if (!waitUntil([&] { return captureSize() > 0; }))
+        return -1;
+    // The device may go on writing a while after the sound started.
+    long long size = captureSize();
+    DWORD stableSince = GetTickCount();
+    waitUntil([&] {
+        long long now = captureSize();
+        if (now != size) {
+            size = now;
+            stableSince = GetTickCount();
+        }
+        return GetTickCount() - stableSince >= 500;
+    });
+    return size;
+}
+
+std::string toneWav(double seconds) {
+    const int rate = 22050;
+    std::string samples;
+    for (int i = 0; i < (int)(rate * seconds); i++) {
+        int16_t value = (int16_t)(8000 * sin(2 * M_PI * 660 * i / rate));
+        samples.append((const char*)&value, 2);
+    }
+    auto u32 = [](uint32_t v) { return std::string((const char*)&v, 4); };
+    auto u16 = [](uint16_t v) { return std::string((const char*)&v, 2); };
+    return "RIFF" + u32(36 + (uint32_t)samples.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32((uint32_t)samples.size()) +
+           samples;
+}
+
+size_t pcmSizeOf(const std::string& wav) {
+    return wav.size() - 44;
+}
+
+std::string fullPathOf(const std::string& name) {
+    char path[MAX_PATH];
+    GetFullPathNameA(name.c_str(), sizeof path, path, NULL);
+    return path;
+}

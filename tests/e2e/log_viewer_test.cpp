@@ -1,0 +1,304 @@
+// The log viewer on the real program: the entries it shows for the log as it is, its
+// Delete log and Browse log folder buttons, and the ways to open and close it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "tests/e2e/dialog_helpers.h"
+#include "tests/e2e/driver.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
+
+namespace {
+
+const int LOG_LIST = 4002;
+const int BROWSE_LOG_FOLDER = 4003;
+const int DELETE_LOG = 4004;
+const char EMPTY_LOG[] = "The program log is empty.";
+const char DELETE_QUESTION[] = "Delete the program log? All of its entries will be lost.";
+
+// Without logging the program adds nothing to the log a case writes.
+std::string withoutLogging() {
+    return quickPreferences({{LOGGING_ENABLED, "0"}});
+}
+
+HWND openViewer(Morvick& morvick) {
+    return openWithKey(morvick, VK_F3, "View Program Log");
+}
+
+// Two earlier runs, with a line ended by CRLF, an empty line, a line of 5,000
+// characters, enough lines to need scrolling, and a last line cut short without its
+// line feed.
+struct WrittenLog {
+    std::string bytes;
+    std::vector<std::string> entries;
+};
+
+WrittenLog earlierRuns() {
+    WrittenLog log;
+    auto line = [&log](const std::string& text, const char* ending = "\n") {
+        log.bytes += text + ending;
+        log.entries.push_back(text);
+    };
+    line("2026-03-01 09:00:00 - Session Start");
+    line("2026-03-01 09:00:05 - Count 1", "\r\n");
+    line("");
+    std::string longLine = "2026-03-01 09:00:06 - Count 2 ";
+    longLine += std::string(5000 - longLine.size(), 'x');
+    line(longLine);
+    line("2026-03-01 09:10:00 - Session End");
+    line("2026-03-02 08:00:00 - Session Start");
+    for (int i = 1; i <= 80; i++)
+        line("2026-03-02 08:01:00 - Count " + std::to_string(i));
+    line("2026-03-02 08:02:00 - Reset Counter to 0", "");
+    return log;
+}
+
+// What a list shows, one entry a line, long entries shortened, for a failure message.
+std::string shown(const std::vector<std::string>& entries) {
+    std::string text;
+    for (const std::string& entry : entries)
+        text +=
+            (entry.size() > 60 ? entry.substr(0, 60) + "...(" + std::to_string(entry.size()) + ")"
+                               : entry) +
+            "\n";
+    return text;
+}
+
+// Esc must leave the viewer open.
+void expectEscKeepsItOpen(HWND viewer) {
+    ASSERT_TRUE(bringForward(viewer));
+    pressKey(VK_ESCAPE);
+    settle();
+    EXPECT_TRUE(IsWindowVisible(viewer)) << "Esc closed the viewer";
+}
+
+void closeWithOk(HWND viewer) {
+    clickOn(GetDlgItem(viewer, IDOK));
+    EXPECT_TRUE(waitForClosed(viewer)) << "OK did not close the viewer";
+}
+
+BOOL CALLBACK collectVisible(HWND window, LPARAM lParam) {
+    if (IsWindowVisible(window))
+        ((std::set<HWND>*)lParam)->insert(window);
+    return TRUE;
+}
+
+std::set<HWND> visibleTopWindows() {
+    std::set<HWND> windows;
+    EnumWindows(collectVisible, (LPARAM)&windows);
+    return windows;
+}
+
+} // namespace
+
+TEST(LogViewer, F3AndTheMenuShowEachLogLineOldestFirstWithTheNewestInView) {
+    WrittenLog log = earlierRuns();
+    prepareDataFolder(withoutLogging());
+    writeWholeFile(logPath(), log.bytes);
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void(HWND)> close;
+    } cases[] = {
+        {"F3, closed with OK", [] { pressKey(VK_F3); }, closeWithOk},
+        {"Settings > View Program Log, closed with the close box",
+         [&morvick] { morvick.chooseMenu(1, 0); },
+         [](HWND viewer) {
+             clickCloseBoxOf(viewer);
+             EXPECT_TRUE(waitForClosed(viewer)) << "the close box did not close the viewer";
+         }},
+        {"F3, closed with Enter after the Esc", [] { pressKey(VK_F3); },
+         [](HWND viewer) {
+             pressKey(VK_RETURN);
+             EXPECT_TRUE(waitForClosed(viewer)) << "Enter did not close the viewer";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(morvick.bringToFront());
+        c.open();
+        HWND viewer = waitForDialog(morvick.processId(), "View Program Log");
+        ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
+        HWND list = GetDlgItem(viewer, LOG_LIST);
+        std::vector<std::string> entries = listEntries(list);
+        EXPECT_EQ(entries.size(), log.entries.size());
+        EXPECT_TRUE(entries == log.entries) << shown(entries);
+        EXPECT_TRUE(newestEntryVisible(list))
+            << "top entry " << SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        expectEscKeepsItOpen(viewer);
+        c.close(viewer);
+    }
+    // The main window has its keys again.
+    ASSERT_TRUE(morvick.bringToFront());
+    EXPECT_TRUE(morvick.pressAndWaitForDisplay(VK_UP));
+}
+
+TEST(LogViewer, AMissingOrEmptyLogShowsThatItIsEmpty) {
+    struct Case {
+        const char* name;
+        bool writeLog;
+    } cases[] = {{"no log file", false}, {"an empty log file", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareDataFolder(withoutLogging());
+        if (c.writeLog)
+            writeWholeFile(logPath(), "");
+        Morvick morvick;
+        ASSERT_TRUE(morvick.launch());
+        HWND viewer = openViewer(morvick);
+        ASSERT_NE(viewer, (HWND)NULL);
+        std::vector<std::string> entries = listEntries(GetDlgItem(viewer, LOG_LIST));
+        EXPECT_EQ(shown(entries), shown({EMPTY_LOG}));
+        closeWithOk(viewer);
+    }
+}
+
+TEST(LogViewer, ALogThatCannotBeReadSaysSoWithTheSystemsReason) {
+    prepareDataFolder(withoutLogging());
+    writeWholeFile(logPath(), earlierRuns().bytes);
+    HeldFile held(logPath());
+    ASSERT_TRUE(held.held());
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    HWND viewer = openViewer(morvick);
+    ASSERT_NE(viewer, (HWND)NULL);
+    std::vector<std::string> entries = listEntries(GetDlgItem(viewer, LOG_LIST));
+    ASSERT_EQ(entries.size(), 2u) << shown(entries);
+    EXPECT_EQ(entries[0], "The program log cannot be read.");
+    EXPECT_NE(entries[1].find_first_not_of(" \r\n"), std::string::npos) << "no reason given";
+    closeWithOk(viewer);
+}
+
+TEST(LogViewer, DeleteAsksWithNoAsTheDefaultAndYesEmptiesTheLogUntilTheNextCount) {
+    WrittenLog log = earlierRuns();
+    prepareDataFolder(quickPreferences());
+    // Ended, so that this run's start is a line of its own.
+    writeWholeFile(logPath(), log.bytes + "\n");
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    HWND viewer = openViewer(morvick);
+    ASSERT_NE(viewer, (HWND)NULL);
+    HWND list = GetDlgItem(viewer, LOG_LIST);
+    std::vector<std::string> before = listEntries(list);
+    ASSERT_EQ(before.size(), log.entries.size() + 1) << "the log and this run's start";
+
+    struct Case {
+        const char* name;
+        bool clickYes; // else Enter
+        bool deleted;
+    } cases[] = {{"Enter answers No", false, false}, {"Yes", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickOn(GetDlgItem(viewer, DELETE_LOG));
+        HWND box = waitForMessageBox(morvick.processId(), "Delete log");
+        ASSERT_NE(box, (HWND)NULL) << "no question";
+        EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), DELETE_QUESTION);
+        ASSERT_NE(GetDlgItem(box, IDYES), (HWND)NULL);
+        ASSERT_NE(GetDlgItem(box, IDNO), (HWND)NULL);
+        if (c.clickYes) {
+            clickOn(GetDlgItem(box, IDYES));
+        } else {
+            ASSERT_TRUE(bringForward(box));
+            pressKey(VK_RETURN);
+        }
+        ASSERT_TRUE(waitForClosed(box)) << "the question stays open";
+        settle();
+        EXPECT_EQ(fileExists(logPath()), !c.deleted);
+        std::vector<std::string> entries = listEntries(list);
+        if (c.deleted)
+            EXPECT_EQ(shown(entries), shown({EMPTY_LOG}));
+        else
+            EXPECT_TRUE(entries == before) << shown(entries);
+        EXPECT_TRUE(IsWindowVisible(viewer));
+        EXPECT_TRUE(messageBoxesOf(morvick.processId()).empty()) << "an unexpected box";
+    }
+    closeWithOk(viewer);
+    ASSERT_TRUE(morvick.bringToFront());
+    ASSERT_TRUE(morvick.pressAndWaitForDisplay(VK_UP));
+    ASSERT_TRUE(waitUntil([] { return fileExists(logPath()); })) << "the count made no log";
+    EXPECT_EQ(logEvents(), std::vector<std::string>{" - Count 1"});
+}
+
+TEST(LogViewer, ADeleteThatFailsSaysSoAndKeepsTheEntries) {
+    WrittenLog log = earlierRuns();
+    prepareDataFolder(withoutLogging());
+    writeWholeFile(logPath(), log.bytes);
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    HWND viewer = openViewer(morvick);
+    ASSERT_NE(viewer, (HWND)NULL);
+    HWND list = GetDlgItem(viewer, LOG_LIST);
+    {
+        HeldFile held(logPath());
+        ASSERT_TRUE(held.held());
+        clickOn(GetDlgItem(viewer, DELETE_LOG));
+        HWND question = waitForMessageBox(morvick.processId(), "Delete log");
+        ASSERT_NE(question, (HWND)NULL) << "no question";
+        clickOn(GetDlgItem(question, IDYES));
+        HWND error = waitForMessageBox(morvick.processId(), "View Program Log");
+        ASSERT_NE(error, (HWND)NULL) << "no error box";
+        std::string text = windowText(GetDlgItem(error, 0xFFFF));
+        EXPECT_EQ(text.rfind("Unable to delete the program log.", 0), 0u) << text;
+        clickOn(GetDlgItem(error, IDOK));
+        ASSERT_TRUE(waitForClosed(error));
+    }
+    EXPECT_TRUE(fileExists(logPath()));
+    std::vector<std::string> entries = listEntries(list);
+    EXPECT_TRUE(entries == log.entries) << shown(entries);
+    EXPECT_TRUE(IsWindowVisible(viewer));
+    closeWithOk(viewer);
+}
+
+// Wine opens a folder with its explorer, whose window has the folder's name as its
+// caption; it is closed again.
+TEST(LogViewer, BrowseLogFolderOpensTheFolderMakingAMissingOneFirst) {
+    struct Case {
+        const char* name;
+        bool removeFolder;
+    } cases[] = {{"the folder exists", false}, {"the folder is missing", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareDataFolder(withoutLogging());
+        Morvick morvick;
+        ASSERT_TRUE(morvick.launch());
+        HWND viewer = openViewer(morvick);
+        ASSERT_NE(viewer, (HWND)NULL);
+        if (c.removeFolder) {
+            removeDataFolder();
+            ASSERT_FALSE(fileExists(dataFolder()));
+        }
+        std::set<HWND> before = visibleTopWindows();
+        MessageBoxAnswerer answerer(morvick.processId());
+        clickOn(GetDlgItem(viewer, BROWSE_LOG_FOLDER));
+        EXPECT_TRUE(waitUntil([] { return fileExists(dataFolder()); })) << "no folder";
+        // The first explorer of a session may take a while to start.
+        HWND explorer = NULL;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (HWND window : visibleTopWindows()) {
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    if (!before.count(window) && owner != morvick.processId() &&
+                        windowText(window) == "morvick")
+                        explorer = window;
+                }
+                return explorer != NULL;
+            },
+            3 * WAIT_MS))
+            << "no window shows the folder";
+        if (explorer != NULL) {
+            PostMessageA(explorer, WM_CLOSE, 0, 0);
+            EXPECT_TRUE(waitForClosed(explorer));
+        }
+        for (const SeenBox& box : answerer.seen())
+            ADD_FAILURE() << "the program reported: " << box.caption << ": " << box.text;
+        EXPECT_TRUE(morvick.running());
+        EXPECT_TRUE(IsWindowVisible(viewer));
+        expectEscKeepsItOpen(viewer);
+        closeWithOk(viewer);
+    }
+}
