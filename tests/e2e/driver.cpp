@@ -61,14 +61,6 @@ std::vector<std::string> logEvents() {
     return events;
 }
 
-std::string windowsPath(const std::string& linuxPath) {
-    std::string path = "Z:" + linuxPath;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
 std::string programPath() {
     return windowsPath(MORVICK_EXE);
 }

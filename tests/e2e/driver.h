@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "tests/support/data_folder.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -56,9 +58,6 @@ std::string storedPreference(PreferenceLine line);
 
 // The log's lines without their 19-character timestamps.
 std::vector<std::string> logEvents();
-
-// The Windows path of a Linux path, through Wine's drive Z:.
-std::string windowsPath(const std::string& linuxPath);
 
 // The program under test, and the folder it stands in.
 std::string programPath();

@@ -51,19 +51,19 @@ void writeWholeFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// holdfile.exe stands beside the test programs.
-static std::string holdFileProgram() {
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, sizeof path);
-    std::string program = path;
-    return program.substr(0, program.find_last_of('\\') + 1) + "holdfile.exe";
+std::string windowsPath(const std::string& linuxPath) {
+    std::string path = "Z:" + linuxPath;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
 }
 
 HeldFile::HeldFile(const std::string& path) {
     std::string name = "MorvickTestHold" + std::to_string(GetCurrentProcessId());
     HANDLE ready = CreateEventA(NULL, TRUE, FALSE, (name + "Ready").c_str());
     release_ = CreateEventA(NULL, TRUE, FALSE, (name + "Release").c_str());
-    std::string command = "\"" + holdFileProgram() + "\" \"" + path + "\" " + name;
+    std::string command = "\"" + windowsPath(HOLDFILE_EXE) + "\" \"" + path + "\" " + name;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     if (CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process_)) {

@@ -11,6 +11,9 @@ std::string dataFolder();
 // Removes the data folder, whether it is a folder with files or a plain file.
 void removeDataFolder();
 
+// The Windows path of a Linux path, through Wine's drive Z:.
+std::string windowsPath(const std::string& linuxPath);
+
 bool fileExists(const std::string& path);
 std::string readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const std::string& bytes);
