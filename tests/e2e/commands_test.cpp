@@ -106,10 +106,16 @@ TEST(Commands, TheWebPageButtonFailsCleanlyAndTheAboutBoxStaysOpen) {
 
 TEST(Commands, HelpNeedsItsFileBesideTheProgram) {
     prepareDataFolder(quickPreferences());
-    Morvick morvick;
-    ASSERT_TRUE(morvick.launch());
     std::string helpFile = programFolder() + "\\morvickhelp.chm";
     DeleteFileA(helpFile.c_str());
+    // A help file planted in the folder the program was started from is never opened.
+    char here[MAX_PATH];
+    GetCurrentDirectoryA(sizeof here, here);
+    ASSERT_NE(std::string(here), programFolder());
+    ScratchFile planted(std::string(here) + "\\morvickhelp.chm", "ITSF");
+    Morvick morvick;
+    morvick.currentFolder = here;
+    ASSERT_TRUE(morvick.launch());
     for (const Command& command : {key("F1", VK_F1), menu("Help > Contents", 2, 0)}) {
         SCOPED_TRACE(command.name);
         std::vector<SeenBox> seen = boxesAfter(morvick, command, 1);

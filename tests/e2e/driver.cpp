@@ -253,7 +253,7 @@ Morvick::~Morvick() {
 
 bool Morvick::start() {
     std::string command = "\"" + programPath() + "\"";
-    std::string folder = programFolder();
+    std::string folder = currentFolder.empty() ? programFolder() : currentFolder;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     return CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup,

@@ -163,6 +163,9 @@ class Morvick {
     // Waits for the process to end; its exit code, or STILL_ACTIVE on a timeout.
     DWORD waitForExit(DWORD milliseconds = WAIT_MS);
 
+    // The folder the program starts in; its own folder when empty.
+    std::string currentFolder;
+
     HWND window = NULL;
     HWND countButton = NULL;
     HWND cancelButton = NULL;
