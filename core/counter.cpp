@@ -7,13 +7,18 @@
 #include <stdio.h>
 
 #include "prefs/preferences.h"
-#include "res/resource.h"
+#include "sound/soundcue.h"
 
 CounterState counterState;
 
 static void showValue() {
     snprintf(counterState.counterText, sizeof counterState.counterText, "%d", counterState.value);
     setDisplayText(counterState.counterText);
+}
+
+static void sound(const SoundCue& cue) {
+    if (*cue.enabled == 1)
+        playCue(cue.builtInSound, cue.wavFile);
 }
 
 void initCounter() {
@@ -31,8 +36,7 @@ void count() {
     setCancelEnabled(true);
     counterState.value++;
     showValue();
-    if (preferences.countSoundEnabled == 1)
-        playCue(IDW_COUNT, preferences.countWavFile);
+    sound(Count);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Count ", counterState.counterText);
 }
@@ -42,8 +46,7 @@ void cancelPreviousCount() {
         return;
     counterState.value--;
     showValue();
-    if (preferences.cancelSoundEnabled == 1)
-        playCue(IDW_CANCEL, preferences.cancelWavFile);
+    sound(Cancel);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Cancel Previous Count", "");
 }
@@ -53,8 +56,7 @@ void resetCounter() {
     setCancelEnabled(false);
     counterState.value = 0;
     showValue();
-    if (preferences.resetSoundEnabled == 1)
-        playCue(IDW_RESET, preferences.resetWavFile);
+    sound(Reset);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Reset Counter to ", counterState.counterText);
 }

@@ -16,9 +16,8 @@ void count();
 void cancelPreviousCount();
 void resetCounter();
 
-// Supplied by the rest of the program (the main window, the sound cues and the
-// program log), so that the counter builds and runs on its own.
+// Supplied by the rest of the program (the main window and the program log; playCue
+// by the sound cues), so that the counter builds and runs on its own.
 void setDisplayText(const char* text);
 void setCancelEnabled(bool enabled);
-void playCue(int resourceId, const char* wavFile);
 void logEvent(const char* text, const char* suffix);

@@ -1,6 +1,6 @@
 // Playing a cue. Both forms are asynchronous, so a count never waits for its sound,
 // and a new cue cuts short the one still sounding.
-#include "core/counter.h"
+#include "sound/soundcue.h"
 
 #include <windows.h>
 #include <mmsystem.h>
