@@ -1,10 +1,6 @@
 // Helpers for driving the Preferences dialog and the log viewer from the test.
 #include "tests/e2e/dialog_helpers.h"
 
-#include <math.h>
-#include <stdint.h>
-#include <stdlib.h>
-
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
@@ -118,61 +114,4 @@ bool newestEntryVisible(HWND list) {
     LRESULT rows = (client.bottom - client.top) / rowHeight;
     LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     return top + rows >= SendMessageA(list, LB_GETCOUNT, 0, 0);
-}
-
-std::string capturePath() {
-    const char* path = getenv("MORVICK_TEST_AUDIO");
-    return path != nullptr ? windowsPath(path) : "";
-}
-
-void clearCapture() {
-    DeleteFileA(capturePath().c_str());
-}
-
-static long long captureSize() {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(capturePath().c_str(), GetFileExInfoStandard, &data))
-        return -1;
-    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
-
-long long finishedCaptureSize() {
-    if (!waitUntil([&] { return captureSize() > 0; }))
-        return -1;
-    // The device may go on writing a while after the sound started.
-    long long size = captureSize();
-    DWORD stableSince = GetTickCount();
-    waitUntil([&] {
-        long long now = captureSize();
-        if (now != size) {
-            size = now;
-            stableSince = GetTickCount();
-        }
-        return GetTickCount() - stableSince >= 500;
-    });
-    return size;
-}
-
-std::string toneWav(double seconds) {
-    const int rate = 22050;
-    std::string samples;
-    for (int i = 0; i < (int)(rate * seconds); i++) {
-        int16_t value = (int16_t)(8000 * sin(2 * M_PI * 660 * i / rate));
-        samples.append((const char*)&value, 2);
-    }
-    auto u32 = [](uint32_t v) { return std::string((const char*)&v, 4); };
-    auto u16 = [](uint16_t v) { return std::string((const char*)&v, 2); };
-    return "RIFF" + u32(36 + (uint32_t)samples.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-           u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32((uint32_t)samples.size()) +
-           samples;
-}
-
-size_t pcmSizeOf(const std::string& wav) {
-    return wav.size() - 44;
-}
-
-std::string fullPathOf(const std::string& name) {
-    char path[MAX_PATH];
-    GetFullPathNameA(name.c_str(), sizeof path, path, NULL);
-    return path;
 }

@@ -1,5 +1,5 @@
 // Helpers for driving the Preferences dialog and the log viewer: typing into fields,
-// closing dialogs as a person does, reading a list box, and the sound capture.
+// closing dialogs as a person does and reading a list box.
 #pragma once
 
 #include <windows.h>
@@ -42,18 +42,3 @@ std::vector<std::string> listEntries(HWND list);
 
 // True when the list's last entry is inside its visible rows.
 bool newestEntryVisible(HWND list);
-
-// The session's sound capture (MORVICK_TEST_AUDIO, as a Windows path); empty if unset.
-std::string capturePath();
-// Removes the capture, so that the next sound starts it anew.
-void clearCapture();
-// The size of the capture once it has appeared and stopped growing; -1 if nothing came.
-long long finishedCaptureSize();
-
-// A mono 16-bit 22050 Hz WAV file of a tone lasting the given seconds, and the size of
-// its samples.
-std::string toneWav(double seconds);
-size_t pcmSizeOf(const std::string& wav);
-
-// A file's full Windows path, from a name relative to the working folder.
-std::string fullPathOf(const std::string& name);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/e2e/dialog_helpers.h"
+#include "tests/e2e/sound_capture.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
@@ -108,11 +109,12 @@ long long countAndListen(Morvick& morvick) {
     clearCapture();
     if (!morvick.bringToFront() || !morvick.pressAndWaitForDisplay(VK_UP))
         return -2;
-    return finishedCaptureSize();
+    std::string heard = finishedCapture();
+    return heard.empty() ? -1 : (long long)heard.size();
 }
 
 size_t builtInCountCueSize() {
-    return pcmSizeOf(readWholeFile(windowsPath(MORVICK_RES_DIR "/count.wav")));
+    return pcmOf(readWholeFile(windowsPath(MORVICK_RES_DIR "/count.wav"))).size();
 }
 
 } // namespace
@@ -315,7 +317,7 @@ TEST(PreferencesDialog, EveryOkLogsTheLoggingStateAndOnlyEnabledLoggingLogsCount
 
 TEST(PreferencesDialog, AChosenWavFileIsTakenAtOnceEvenWhenTheDialogIsThenClosed) {
     ASSERT_FALSE(capturePath().empty()) << "MORVICK_TEST_AUDIO is not set";
-    std::string tone = toneWav(0.3);
+    std::string tone = toneWav(0.3, 660);
     std::string tonePath = fullPathOf("preferences_dialog_tone.wav");
     writeWholeFile(tonePath, tone);
     prepareDataFolder(quietPreferences());
@@ -344,7 +346,7 @@ TEST(PreferencesDialog, AChosenWavFileIsTakenAtOnceEvenWhenTheDialogIsThenClosed
     clickCloseBoxOf(dialog);
     ASSERT_TRUE(waitForClosed(dialog));
     // The record has the file although nothing was saved.
-    EXPECT_EQ(countAndListen(morvick), (long long)pcmSizeOf(tone));
+    EXPECT_EQ(countAndListen(morvick), (long long)pcmOf(tone).size());
     EXPECT_EQ(storedPreference(COUNT_WAV_FILE), "No file selected");
     morvick.close();
     morvick.waitForExit();
@@ -353,7 +355,7 @@ TEST(PreferencesDialog, AChosenWavFileIsTakenAtOnceEvenWhenTheDialogIsThenClosed
 
 TEST(PreferencesDialog, ACancelledChoiceShowsNoFileSelectedAndOnlyOkStoresIt) {
     ASSERT_FALSE(capturePath().empty()) << "MORVICK_TEST_AUDIO is not set";
-    std::string tone = toneWav(0.3);
+    std::string tone = toneWav(0.3, 660);
     std::string tonePath = fullPathOf("preferences_dialog_tone.wav");
     writeWholeFile(tonePath, tone);
     struct Case {
@@ -363,7 +365,7 @@ TEST(PreferencesDialog, ACancelledChoiceShowsNoFileSelectedAndOnlyOkStoresIt) {
         long long heard;
     } cases[] = {
         {"then the close box: the record keeps the file", false, tonePath,
-         (long long)pcmSizeOf(tone)},
+         (long long)pcmOf(tone).size()},
         {"then OK: the built-in cue", true, "No file selected", (long long)builtInCountCueSize()},
     };
     for (const Case& c : cases) {
