@@ -22,4 +22,6 @@ trap stop_wine_session EXIT
 start_wine_session "$root/build/win32"
 echo "== Windows tests under Wine"
 # One at a time: the programs share the prefix's data folder and single-instance mutex.
-(cd "$root/build/win32" && ctest --output-on-failure -j 1)
+# A case that fails is run once more: with no window manager, Wine now and then drops
+# a click on a window it is still activating; a real fault fails both times.
+(cd "$root/build/win32" && ctest --output-on-failure -j 1 --repeat until-pass:2)

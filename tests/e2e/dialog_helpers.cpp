@@ -83,6 +83,9 @@ HWND waitForMessageBox(DWORD processId, const std::string& caption) {
                 found = box;
         return found != NULL;
     });
+    // A click on a box that Wine has not activated yet can be lost.
+    if (found != NULL)
+        waitUntil([&] { return GetForegroundWindow() == found; }, 2000);
     return found;
 }
 
