@@ -62,8 +62,14 @@ void clickCloseBoxOf(HWND dialog) {
     RECT rect;
     GetWindowRect(dialog, &rect);
     int button = GetSystemMetrics(SM_CXSIZE);
-    clickAt({rect.right - GetSystemMetrics(SM_CXDLGFRAME) - button / 2,
-             rect.top + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+    POINT closeBox = {rect.right - GetSystemMetrics(SM_CXDLGFRAME) - button / 2,
+                      rect.top + GetSystemMetrics(SM_CYDLGFRAME) +
+                          GetSystemMetrics(SM_CYCAPTION) / 2};
+    clickAt(closeBox);
+    // Wine now and then drops a click on a window it has only just activated; a second
+    // click on the close box of a dialog still open is what a person would do.
+    if (!waitUntil([&] { return !IsWindow(dialog); }, 3000))
+        clickAt(closeBox);
 }
 
 bool waitForClosed(HWND window) {
