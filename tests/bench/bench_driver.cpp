@@ -35,32 +35,11 @@ bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     return true;
 }
 
-struct WindowSearch {
-    DWORD processId;
-    const char* windowClass;
-    const char* caption;
-    HWND found;
-};
-
-static BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
-    WindowSearch* search = (WindowSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[64] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner != search->processId || !IsWindowVisible(window) ||
-        strcmp(className, search->windowClass) != 0)
-        return TRUE;
-    if (search->caption != NULL && windowText(window) != search->caption)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 HWND windowOf(DWORD processId, const char* windowClass, const char* caption) {
-    WindowSearch search = {processId, windowClass, caption, NULL};
-    EnumWindows(matchWindow, (LPARAM)&search);
-    return search.found;
+    for (HWND window : windowsOf(processId, windowClass))
+        if (caption == NULL || windowText(window) == caption)
+            return window;
+    return NULL;
 }
 
 HWND childOfClass(HWND parent, const char* windowClass) {

@@ -264,25 +264,6 @@ bool Morvick::running() const {
     return process_.hProcess != NULL && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-struct MainWindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-static BOOL CALLBACK matchMainWindow(HWND window, LPARAM lParam) {
-    MainWindowSearch* search = (MainWindowSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->processId && strcmp(className, "Morvick") == 0 &&
-        IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 static BOOL CALLBACK matchDisplay(HWND child, LPARAM lParam) {
     char className[16] = "";
     GetClassNameA(child, className, sizeof className);
@@ -294,9 +275,8 @@ static BOOL CALLBACK matchDisplay(HWND child, LPARAM lParam) {
 }
 
 bool Morvick::mainWindowShown() {
-    MainWindowSearch search = {processId(), NULL};
-    EnumWindows(matchMainWindow, (LPARAM)&search);
-    window = search.found;
+    std::vector<HWND> found = windowsOf(processId(), "Morvick");
+    window = found.empty() ? NULL : found[0];
     return window != NULL;
 }
 

@@ -10,42 +10,48 @@ std::string windowText(HWND window) {
 // A message box is a dialog with the box's text (0xFFFF) and icon (Wine's 1088,
 // Windows' 20) controls; none of the program's own dialogs has such an icon.
 static bool isMessageBox(HWND window) {
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    return strcmp(className, "#32770") == 0 && GetDlgItem(window, 0xFFFF) != NULL &&
+    return GetDlgItem(window, 0xFFFF) != NULL &&
            (GetDlgItem(window, 1088) != NULL || GetDlgItem(window, 20) != NULL);
 }
 
-struct DialogSearch {
+struct WindowSearch {
     DWORD processId;
-    bool messageBoxesOnly;
-    const std::string* caption;
+    const char* windowClass;
     std::vector<HWND> found;
 };
 
-static BOOL CALLBACK collectDialog(HWND window, LPARAM lParam) {
-    DialogSearch* search = (DialogSearch*)lParam;
+static BOOL CALLBACK collectWindow(HWND window, LPARAM lParam) {
+    WindowSearch* search = (WindowSearch*)lParam;
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    char className[16] = "";
+    char className[64] = "";
     GetClassNameA(window, className, sizeof className);
-    if (owner != search->processId || !IsWindowVisible(window) || strcmp(className, "#32770"))
-        return TRUE;
-    if (search->messageBoxesOnly ? isMessageBox(window) : windowText(window) == *search->caption)
+    if (owner == search->processId && IsWindowVisible(window) &&
+        strcmp(className, search->windowClass) == 0)
         search->found.push_back(window);
     return TRUE;
 }
 
-std::vector<HWND> messageBoxesOf(DWORD processId) {
-    DialogSearch search = {processId, true, nullptr, {}};
-    EnumWindows(collectDialog, (LPARAM)&search);
+std::vector<HWND> windowsOf(DWORD processId, const char* windowClass) {
+    WindowSearch search = {processId, windowClass, {}};
+    EnumWindows(collectWindow, (LPARAM)&search);
     return search.found;
 }
 
+std::vector<HWND> messageBoxesOf(DWORD processId) {
+    std::vector<HWND> boxes;
+    for (HWND window : windowsOf(processId, "#32770"))
+        if (isMessageBox(window))
+            boxes.push_back(window);
+    return boxes;
+}
+
 std::vector<HWND> dialogsOf(DWORD processId, const std::string& caption) {
-    DialogSearch search = {processId, false, &caption, {}};
-    EnumWindows(collectDialog, (LPARAM)&search);
-    return search.found;
+    std::vector<HWND> dialogs;
+    for (HWND window : windowsOf(processId, "#32770"))
+        if (windowText(window) == caption)
+            dialogs.push_back(window);
+    return dialogs;
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer(DWORD processId, int button)

@@ -38,6 +38,9 @@ class MessageBoxAnswerer {
 // The text a window holds, read with WM_GETTEXT so that it works across processes.
 std::string windowText(HWND window);
 
+// The visible top-level windows of a process with the given class.
+std::vector<HWND> windowsOf(DWORD processId, const char* windowClass);
+
 // The open message boxes of a process, if any.
 std::vector<HWND> messageBoxesOf(DWORD processId);
 
