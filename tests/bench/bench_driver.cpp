@@ -94,16 +94,6 @@ bool bringToFront(HWND window) {
     return waitUntil([&] { return GetForegroundWindow() == window; });
 }
 
-static INPUT keyInput(WORD key, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-    input.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
-    return input;
-}
-
 void pressKey(WORD key, int times) {
     std::vector<INPUT> inputs;
     for (int i = 0; i < times; i++) {

@@ -93,16 +93,6 @@ void settle() {
     Sleep(300);
 }
 
-static INPUT keyInput(WORD key, bool up) {
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-    input.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
-    return input;
-}
-
 void pressKey(WORD key, const std::vector<WORD>& held) {
     std::vector<INPUT> inputs;
     for (WORD modifier : held)
@@ -394,24 +384,6 @@ static RECT menuTitleRect(HWND window, int menu) {
     return found;
 }
 
-struct OpenMenuSearch {
-    DWORD processId;
-    HWND found;
-};
-
-static BOOL CALLBACK matchOpenMenu(HWND window, LPARAM lParam) {
-    OpenMenuSearch* search = (OpenMenuSearch*)lParam;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (owner == search->processId && strcmp(className, "#32768") == 0 && IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND Morvick::clickMenuTitle(int menu) {
     RECT title = menuTitleRect(window, menu);
     if (IsRectEmpty(&title))
@@ -421,12 +393,14 @@ HWND Morvick::clickMenuTitle(int menu) {
 }
 
 HWND Morvick::openMenu() {
-    OpenMenuSearch search = {processId(), NULL};
+    // An open menu is a top-level window of the menu class.
+    HWND found = NULL;
     waitUntil([&] {
-        EnumWindows(matchOpenMenu, (LPARAM)&search);
-        return search.found != NULL;
+        std::vector<HWND> menus = windowsOf(processId(), "#32768");
+        found = menus.empty() ? NULL : menus[0];
+        return found != NULL;
     });
-    return search.found;
+    return found;
 }
 
 void Morvick::clickFirstItem(HWND openMenu) {

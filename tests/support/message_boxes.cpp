@@ -14,6 +14,16 @@ static bool isMessageBox(HWND window) {
            (GetDlgItem(window, 1088) != NULL || GetDlgItem(window, 20) != NULL);
 }
 
+INPUT keyInput(WORD key, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
+    bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+    input.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
 struct WindowSearch {
     DWORD processId;
     const char* windowClass;

@@ -1,5 +1,5 @@
-// Message boxes seen and answered from a thread of the test's own, so that a test can
-// run code that shows one and check what it said.
+// Windows of other processes found, read and answered from the test: message boxes,
+// dialogs, keys; the watcher answers message boxes from a thread of its own.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +37,9 @@ class MessageBoxAnswerer {
 
 // The text a window holds, read with WM_GETTEXT so that it works across processes.
 std::string windowText(HWND window);
+
+// A key going down or up, as the keyboard sends it.
+INPUT keyInput(WORD key, bool up);
 
 // The visible top-level windows of a process with the given class.
 std::vector<HWND> windowsOf(DWORD processId, const char* windowClass);
