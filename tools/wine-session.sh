@@ -25,15 +25,16 @@ pcm.!default {
 }
 ASOUND
 
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself, so sessions started side by side never collide.
+    local displayfile="$build/xvfb.display"
+    rm -f "$displayfile"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >"$build/xvfb.log" 2>&1 &
     MORVICK_XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
+    for _ in $(seq 200); do
+        [ -s "$displayfile" ] && break
         sleep 0.05
     done
+    export DISPLAY=":$(head -n 1 "$displayfile")"
 
     rm -rf "$WINEPREFIX"
     wineboot -i >"$build/wineboot.log" 2>&1
