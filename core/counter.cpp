@@ -6,8 +6,10 @@
 #include <limits.h>
 #include <stdio.h>
 
+#include "log/programlog.h"
 #include "prefs/preferences.h"
-#include "sound/soundcue.h"
+#include "sound/cuetable.h"
+#include "sound/playcue.h"
 
 CounterState counterState;
 
@@ -16,9 +18,10 @@ static void showValue() {
     setDisplayText(counterState.counterText);
 }
 
-static void sound(const SoundCue& cue) {
-    if (*cue.enabled == 1)
-        playCue(cue.builtInSound, cue.wavFile);
+static void sound(SoundCue cue) {
+    const CueEntry& entry = cueEntry(cue);
+    if (*entry.enabled == 1)
+        playCue(entry.builtInSound, entry.wavFile);
 }
 
 void initCounter() {
@@ -36,7 +39,7 @@ void count() {
     setCancelEnabled(true);
     counterState.value++;
     showValue();
-    sound(Count);
+    sound(SoundCue::Count);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Count ", counterState.counterText);
 }
@@ -46,7 +49,7 @@ void cancelPreviousCount() {
         return;
     counterState.value--;
     showValue();
-    sound(Cancel);
+    sound(SoundCue::Cancel);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Cancel Previous Count", "");
 }
@@ -56,7 +59,7 @@ void resetCounter() {
     setCancelEnabled(false);
     counterState.value = 0;
     showValue();
-    sound(Reset);
+    sound(SoundCue::Reset);
     if (preferences.loggingEnabled == 1)
         logEvent(" - Reset Counter to ", counterState.counterText);
 }

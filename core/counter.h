@@ -16,8 +16,6 @@ void count();
 void cancelPreviousCount();
 void resetCounter();
 
-// Supplied by the rest of the program (the main window and the program log; playCue
-// by the sound cues), so that the counter builds and runs on its own.
+// Supplied by the main window, so that the counter builds and runs on its own.
 void setDisplayText(const char* text);
 void setCancelEnabled(bool enabled);
-void logEvent(const char* text, const char* suffix);

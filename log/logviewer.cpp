@@ -8,6 +8,9 @@
 #include <string.h>
 
 #include "prefs/apppaths.h"
+#include "prefs/datafolder.h"
+#include "platform/dialogs.h"
+#include "platform/errorbox.h"
 #include "res/resource.h"
 
 static const char EMPTY_LOG[] = "The program log is empty.";
@@ -28,7 +31,7 @@ static void showFailure(const char* text, DWORD error) {
     describeError(error, reason);
     char message[2 * REASON_SIZE];
     wsprintfA(message, "%s\n\n%s", text, reason);
-    MessageBoxA(NULL, message, "View Program Log", MB_OK | MB_ICONERROR);
+    showRequestError(message, "View Program Log");
 }
 
 static void showSingleEntry(HWND list, const char* text) {
@@ -148,7 +151,7 @@ static void showLog(HWND dialog) {
 
 static void browseLogFolder() {
     // An existing folder is the normal case; the shell reports any other failure.
-    CreateDirectoryA(appPaths.logFolderPath, NULL);
+    createDataFolder(appPaths.logFolderPath);
     HINSTANCE result =
         ShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
     if ((UINT_PTR)result <= 32)
@@ -182,15 +185,6 @@ INT_PTR CALLBACK logViewerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
             deleteLog(dialog);
             return TRUE;
         }
-        if (wParam == IDOK) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        return FALSE;
     }
-    if (message == WM_CLOSE) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
+    return endOnOkOrClose(dialog, message, wParam);
 }

@@ -8,7 +8,8 @@
 
 #include "log/logline.h"
 #include "prefs/apppaths.h"
-#include "shell/errorbox.h"
+#include "prefs/datafolder.h"
+#include "platform/errorbox.h"
 
 static char timestampText[TIMESTAMP_SIZE];
 

@@ -1,14 +1,14 @@
 // The program log "morvicklog.txt": one timestamped line per event, only appended.
 #pragma once
 
-#include "core/counter.h"
-
 void initLogPaths();
 void formatTimestamp(char* timestamp);
 // Appends the composed line; on any failure shows the write error and returns false.
 bool appendLogLine();
 
-// logEvent(text, suffix), the counter's writer, is declared in core/counter.h.
+// Writes one event: the local timestamp, text and suffix. The counter writes its
+// commands through it.
+void logEvent(const char* text, const char* suffix);
 void logSessionStart();
 void logSessionEnd();
 void logLoggingEnabled();

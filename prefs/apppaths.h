@@ -12,9 +12,5 @@ struct AppPaths {
 
 extern AppPaths appPaths;
 
-// Fills folder with the user's application-data folder joined with "morvick" and asks
-// for that folder to be created; leaves it empty when it cannot be determined.
-void findDataFolder(char* folder);
-
 // Appends a file name by plain concatenation; empties the path if it would not fit.
 void appendFileName(char* path, const char* name);

@@ -1,4 +1,4 @@
-// The user's settings record and its file format; no platform calls.
+// The user's settings record, its defaults and its file format; no platform calls.
 #pragma once
 
 #include <stdio.h>

@@ -5,10 +5,10 @@
 #include <commdlg.h>
 
 #include "log/programlog.h"
+#include "platform/dialogs.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "res/resource.h"
-#include "shell/globals.h"
 
 static const char WAV_FILE_FILTER[] = "WAV Files\0*.wav\0";
 
@@ -85,19 +85,6 @@ static int takePosition(HWND dialog, int id, int limit, const char* caption) {
     return limit;
 }
 
-static void moveControls() {
-    countButtonX = preferences.buttonsLeft;
-    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
-    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
-    MoveWindow(countButton, countButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
-    MoveWindow(cancelButton, cancelButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
-    MoveWindow(resetButton, resetButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
-    MoveWindow(counterDisplay, 0, preferences.counterTop, workArea.right, workArea.bottom, TRUE);
-}
-
 static void takeControls(HWND dialog) {
     preferences.showStartupScreen = getCheck(dialog, IDC_SHOWSTARTUP);
     preferences.loggingEnabled = getCheck(dialog, IDC_ENABLELOG);
@@ -134,16 +121,9 @@ INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam,
         }
         if (wParam == IDOK) {
             takeControls(dialog);
-            moveControls();
+            moveMainWindowControls();
             savePreferences();
-            EndDialog(dialog, 0);
-            return TRUE;
         }
-        return FALSE;
     }
-    if (message == WM_CLOSE) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
+    return endOnOkOrClose(dialog, message, wParam);
 }

@@ -7,8 +7,9 @@
 #include <string.h>
 
 #include "prefs/apppaths.h"
+#include "prefs/datafolder.h"
 #include "prefs/preferences.h"
-#include "shell/errorbox.h"
+#include "platform/errorbox.h"
 
 void initPreferencesPath() {
     findDataFolder(appPaths.preferencesFilePath);

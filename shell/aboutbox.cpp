@@ -3,14 +3,15 @@
 
 #include <shellapi.h>
 
+#include "platform/dialogs.h"
+#include "platform/errorbox.h"
 #include "res/resource.h"
 #include "shell/globals.h"
 
 void openWebPage(HWND window) {
     HINSTANCE result = ShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
     if ((UINT_PTR)result <= 32)
-        MessageBoxA(NULL, "Are you online now?", "Unable to connect to website!",
-                    MB_OK | MB_ICONERROR);
+        showRequestError("Are you online now?", "Unable to connect to website!");
 }
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -24,15 +25,6 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             openWebPage(dialog);
             return TRUE;
         }
-        if (wParam == IDOK) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        return FALSE;
     }
-    if (message == WM_CLOSE) {
-        EndDialog(dialog, 0);
-        return TRUE;
-    }
-    return FALSE;
+    return endOnOkOrClose(dialog, message, wParam);
 }

@@ -1,4 +1,4 @@
-// The startup screen, the About box and help.
+// The About box and its button to the product's web page.
 #pragma once
 
 #include <windows.h>
@@ -6,7 +6,5 @@
 // Also spelled in the About box template, in its note and its button.
 #define PRODUCT_WEB_PAGE "https://www.morvick.org/"
 
-INT_PTR CALLBACK splashDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void openWebPage(HWND window);
-void openHelpFile(HWND window);

@@ -1,11 +1,7 @@
-// The display font, the text and background colours, and their common dialogs.
+// The font and colour choosers: the common dialogs that change the display's settings.
 #pragma once
 
-#include <windows.h>
-
-HFONT createDisplayFont();
+// Each changes its settings in the record on OK and nothing on Cancel.
 void chooseDisplayFont();
 void chooseTextColor();
 void chooseBackgroundColor();
-void installBackgroundBrush(HWND window, COLORREF colour);
-HBRUSH prepareDisplayColors(HDC dc);

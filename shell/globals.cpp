@@ -3,17 +3,10 @@
 
 HINSTANCE appInstance;
 HICON appIcon;
-HACCEL accelTable;
 RECT workArea;
 HWND mainWindowHandle;
 
 HWND counterDisplay;
-HWND countButton;
-HWND cancelButton;
-HWND resetButton;
-int countButtonX;
-int cancelButtonX;
-int resetButtonX;
 
 HFONT displayFont;
 HBRUSH backgroundBrush;

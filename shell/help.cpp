@@ -1,9 +1,11 @@
 // Opening the help file. It is taken from the program's own folder, never from the
 // current directory, where a planted file could run script.
-#include "shell/aboutbox.h"
+#include "shell/help.h"
 
 #include <shellapi.h>
 #include <string.h>
+
+#include "platform/errorbox.h"
 
 void openHelpFile(HWND window) {
     char path[MAX_PATH];
@@ -15,5 +17,5 @@ void openHelpFile(HWND window) {
         result = (UINT_PTR)ShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
     if (result <= 32)
-        MessageBoxA(NULL, "Unable to open the program's help file", "Error!", MB_OK | MB_ICONERROR);
+        showRequestError("Unable to open the program's help file", "Error!");
 }

@@ -6,6 +6,9 @@
 #include "shell/globals.h"
 #include "shell/mainwindow.h"
 
+// The program's keys; only the message loop uses them.
+static HACCEL accelTable;
+
 // The message being handled; its wParam is the exit code, 0 before the first message.
 static MSG message;
 

@@ -5,13 +5,26 @@
 #include "core/counter.h"
 #include "log/logviewer.h"
 #include "log/programlog.h"
-#include "prefs/preferencesdialog.h"
 #include "prefs/preferences.h"
+#include "prefs/preferencesdialog.h"
 #include "prefs/preferencesfile.h"
 #include "res/resource.h"
 #include "shell/aboutbox.h"
 #include "shell/choosers.h"
+#include "shell/drawingobjects.h"
 #include "shell/globals.h"
+#include "shell/help.h"
+#include "shell/splash.h"
+
+enum { BUTTON_WIDTH = 80, BUTTON_HEIGHT = 40, BUTTON_STEP = 90 };
+
+// The three counting buttons and their left edges, one BUTTON_STEP apart.
+static HWND countButton;
+static HWND cancelButton;
+static HWND resetButton;
+static int countButtonX;
+static int cancelButtonX;
+static int resetButtonX;
 
 void setDisplayText(const char* text) {
     SetWindowTextA(counterDisplay, text);
@@ -25,6 +38,25 @@ static HWND createButton(HWND window, const char* caption, int id, int x) {
     return CreateWindowExA(0, "button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                            x, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, window,
                            (HMENU)(INT_PTR)id, appInstance, NULL);
+}
+
+// The one place the buttons' positions are worked out: at creation and at each OK of
+// the Preferences dialog.
+static void computeButtonPositions() {
+    countButtonX = preferences.buttonsLeft;
+    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
+    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
+}
+
+void moveMainWindowControls() {
+    computeButtonPositions();
+    MoveWindow(countButton, countButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(cancelButton, cancelButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(resetButton, resetButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
+               TRUE);
+    MoveWindow(counterDisplay, 0, preferences.counterTop, workArea.right, workArea.bottom, TRUE);
 }
 
 static void repaintWholeWindow(HWND window) {
@@ -43,9 +75,7 @@ static void createMainWindow(HWND window) {
     if (preferences.loggingEnabled == 1)
         logSessionStart();
 
-    countButtonX = preferences.buttonsLeft;
-    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
-    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
+    computeButtonPositions();
     installBackgroundBrush(window, preferences.backgroundColor);
     repaintWholeWindow(window);
 

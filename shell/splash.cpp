@@ -1,5 +1,6 @@
 // The startup screen: shown for 1.5 seconds while the main window is created.
-#include "shell/aboutbox.h"
+#include "shell/splash.h"
+
 #include "res/resource.h"
 #include "shell/globals.h"
 
@@ -7,7 +8,7 @@ static const UINT_PTR SPLASH_TIMER = 2;
 static const UINT SPLASH_MILLISECONDS = 1500;
 
 // The timer of the open startup screen, from WM_INITDIALOG to WM_CLOSE.
-UINT_PTR splashTimer;
+static UINT_PTR splashTimer;
 
 INT_PTR CALLBACK splashDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message == WM_INITDIALOG) {

@@ -8,7 +8,7 @@
 
 #include "core/counter.h"
 #include "prefs/preferences.h"
-#include "sound/soundcue.h"
+#include "sound/playcue.h"
 
 // Every call the counter makes, in order, as one readable line each.
 static std::vector<std::string> calls;

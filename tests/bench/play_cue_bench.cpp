@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "sound/soundcue.h"
+#include "sound/playcue.h"
 #include "prefs/preferences.h"
 #include "res/resource.h"
 #include "tests/bench/bench.h"

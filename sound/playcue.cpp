@@ -1,13 +1,12 @@
 // Playing a cue. Both forms are asynchronous, so a count never waits for its sound,
 // and a new cue cuts short the one still sounding.
-#include "sound/soundcue.h"
+#include "sound/playcue.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 #include <string.h>
 
 #include "prefs/preferences.h"
-#include "shell/globals.h"
 
 void playCue(int resourceId, const char* wavFile) {
     // Any other text, the empty one included, goes to the platform as a sound name;

@@ -1,4 +1,5 @@
-// The preferences file format: seventeen lines, thirteen numbers then four texts.
+// The settings record of this run, its defaults and its file format: seventeen lines,
+// thirteen numbers then four texts.
 #include "prefs/preferences.h"
 
 #include <limits.h>

@@ -1,0 +1,10 @@
+// The program's two error boxes, both with no owner window.
+#pragma once
+
+// Shows text under "An unexpected error has occurred!" in a system-modal box with no
+// owner, and returns when the operator has dismissed it.
+void showWriteError(const char* text);
+
+// Shows text under caption in an error box with no owner: a request of the operator's
+// that the system could not carry out (a web page, the help file, the log folder).
+void showRequestError(const char* text, const char* caption);

@@ -1,0 +1,10 @@
+// The data folder: "morvick" in the user's roaming application-data folder.
+#pragma once
+
+// Fills folder (PATH_SIZE bytes) with the data folder and asks for it to be created;
+// leaves it empty when it cannot be determined.
+void findDataFolder(char* folder);
+
+// Asks for the data folder to be created. An existing folder is the normal case; any
+// real failure shows up when a file in it cannot be written or opened.
+void createDataFolder(const char* folder);
