@@ -9,8 +9,7 @@ benchmarks=(file_costs_bench play_cue_bench startup_bench log_viewer_bench count
 [ $# -gt 1 ] && benchmarks=("${@:2}")
 
 bash "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" --preset win32 -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target morvick minimal_window count_baseline \
     "${benchmarks[@]}" >/dev/null
 

@@ -1,31 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds morvick.exe and starts it under Wine, in a prefix
 # of its own inside the build tree. With a display, the program runs there until you
-# close it; without one, it runs on a virtual display long enough for a screenshot.
+# close it; without one, it runs in a throwaway Wine session on a virtual display long
+# enough for a screenshot.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/win32"
 
 bash "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" --preset win32 >/dev/null
 cmake --build "$build" -j "$(nproc)" --target morvick
 
-export WINEPREFIX="$build/run-prefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source "$root/tools/wine-session.sh"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    use_wine_prefix "$build/run-prefix"
     exec wine "$build/morvick.exe"
 fi
 
-# No display: a virtual one, a screenshot once the window is up, then a clean exit.
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# No display: the tests' session in a folder of its own, a screenshot once the window
+# is up, then a clean exit.
+session="$build/run-session"
+mkdir -p "$session"
+trap stop_wine_session EXIT
+start_wine_session "$session"
 wine "$build/morvick.exe" &
 for _ in $(seq 150); do
     xwininfo -root -tree 2>/dev/null | grep -q '"Morvick"' && break

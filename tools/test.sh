@@ -8,13 +8,13 @@ jobs=$(nproc)
 
 bash "$root/tools/install-deps.sh"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug -DMORVICK_TESTS=ON >/dev/null
+# Both configurations are the presets of CMakePresets.json.
+cmake -S "$root" --preset native >/dev/null
 cmake --build "$root/build/native" -j "$jobs"
 echo "== native tests"
 (cd "$root/build/native" && ctest --output-on-failure -j "$jobs")
 
-cmake -S "$root" -B "$root/build/win32" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DMORVICK_TESTS=ON >/dev/null
+cmake -S "$root" --preset win32 >/dev/null
 cmake --build "$root/build/win32" -j "$jobs"
 
 source "$root/tools/wine-session.sh"

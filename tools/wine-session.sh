@@ -1,15 +1,20 @@
 # Sourced by the test and run scripts: a throwaway Wine prefix inside the build tree,
 # a HOME of its own whose ALSA output goes to a file, and a virtual X display. Nothing
 # here touches the user's own ~/.wine, display or files.
+#   use_wine_prefix PREFIX         exports WINEPREFIX and the quiet settings every run uses
 #   start_wine_session BUILD_DIR   exports WINEPREFIX, HOME, DISPLAY, MORVICK_TEST_AUDIO
 #   stop_wine_session              ends the prefix's wineserver and the display
 
-start_wine_session() {
-    local build=$1
-    export WINEPREFIX="$build/wineprefix"
+use_wine_prefix() {
+    export WINEPREFIX=$1
     export WINEARCH=win32
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+start_wine_session() {
+    local build=$1
+    use_wine_prefix "$build/wineprefix"
     export HOME="$build/home"
     export MORVICK_TEST_AUDIO="$HOME/audio.raw"
     export XDG_RUNTIME_DIR="$HOME/runtime"
