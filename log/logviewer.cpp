@@ -3,7 +3,6 @@
 // and its redrawing off.
 #include "log/logviewer.h"
 
-#include <shellapi.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -11,6 +10,7 @@
 #include "prefs/datafolder.h"
 #include "platform/dialogs.h"
 #include "platform/errorbox.h"
+#include "platform/systemfunctions.h"
 #include "res/resource.h"
 
 static const char EMPTY_LOG[] = "The program log is empty.";
@@ -153,7 +153,7 @@ static void browseLogFolder() {
     // An existing folder is the normal case; the shell reports any other failure.
     createDataFolder(appPaths.logFolderPath);
     HINSTANCE result =
-        ShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
+        callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
     if ((UINT_PTR)result <= 32)
         showFailure("Unable to open the log folder.", GetLastError());
 }

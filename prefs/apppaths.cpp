@@ -1,4 +1,4 @@
-// The program's paths, joined by plain concatenation within their room.
+// The program's paths, joined within their room; no platform calls.
 #include "prefs/apppaths.h"
 
 #include <string.h>
@@ -11,4 +11,17 @@ void appendFileName(char* path, const char* name) {
         return;
     }
     strcat(path, name);
+}
+
+bool joinPath(char* folder, const char* name) {
+    size_t length = strlen(folder);
+    if (length == 0)
+        return false;
+    bool separated = folder[length - 1] == '\\';
+    if (length + (separated ? 0 : 1) + strlen(name) >= PATH_SIZE)
+        return false;
+    if (!separated)
+        folder[length++] = '\\';
+    strcpy(folder + length, name);
+    return true;
 }

@@ -14,3 +14,8 @@ extern AppPaths appPaths;
 
 // Appends a file name by plain concatenation; empties the path if it would not fit.
 void appendFileName(char* path, const char* name);
+
+// Joins name to a folder (PATH_SIZE bytes) with one backslash between them, unless the
+// folder already ends in one. Refuses, leaving the folder as it was and answering
+// false, when the folder is empty or the result would not fit.
+bool joinPath(char* folder, const char* name);

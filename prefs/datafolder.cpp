@@ -3,18 +3,32 @@
 
 #include <windows.h>
 #include <shlobj.h>
-#include <shlwapi.h>
 #include <string.h>
 
+#include "platform/systemfunctions.h"
+#include "prefs/apppaths.h"
+
+// The data folder as the first lookup found it, for the whole run: empty when it could
+// not be determined.
+static char dataFolder[PATH_SIZE];
+static bool dataFolderLooked;
+
+static void lookUpDataFolder() {
+    dataFolderLooked = true;
+    char found[PATH_SIZE];
+    if (!callSHGetSpecialFolderPathA(NULL, found, CSIDL_APPDATA, FALSE))
+        return;
+    if (!joinPath(found, "morvick"))
+        return;
+    strcpy(dataFolder, found);
+}
+
 void findDataFolder(char* folder) {
-    folder[0] = '\0';
-    char found[MAX_PATH];
-    if (!SHGetSpecialFolderPathA(NULL, found, CSIDL_APPDATA, FALSE))
-        return;
-    if (!PathAppendA(found, "morvick"))
-        return;
-    createDataFolder(found);
-    strcpy(folder, found);
+    if (!dataFolderLooked)
+        lookUpDataFolder();
+    strcpy(folder, dataFolder);
+    if (folder[0] != '\0')
+        createDataFolder(folder);
 }
 
 void createDataFolder(const char* folder) {

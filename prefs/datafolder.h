@@ -2,7 +2,8 @@
 #pragma once
 
 // Fills folder (PATH_SIZE bytes) with the data folder and asks for it to be created;
-// leaves it empty when it cannot be determined.
+// leaves it empty when it cannot be determined. The platform is asked on the first
+// call only: the folder does not move during a run.
 void findDataFolder(char* folder);
 
 // Asks for the data folder to be created. An existing folder is the normal case; any

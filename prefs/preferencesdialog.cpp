@@ -2,10 +2,9 @@
 // straight into it, and a "..." button writes a chosen file into it at once.
 #include "prefs/preferencesdialog.h"
 
-#include <commdlg.h>
-
 #include "log/programlog.h"
 #include "platform/dialogs.h"
+#include "platform/systemfunctions.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "res/resource.h"
@@ -34,7 +33,7 @@ int chooseWavFile(const char* filter, char* fileBuffer) {
     request.nMaxFile = PATH_SIZE;
     request.Flags =
         OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_LONGNAMES;
-    return GetOpenFileNameA(&request) ? 1 : 0;
+    return callGetOpenFileNameA(&request) ? 1 : 0;
 }
 
 static void setCheck(HWND dialog, int id, int flag) {

@@ -1,15 +1,15 @@
 // The About box and its button to the product's web page.
 #include "shell/aboutbox.h"
 
-#include <shellapi.h>
-
 #include "platform/dialogs.h"
 #include "platform/errorbox.h"
+#include "platform/systemfunctions.h"
 #include "res/resource.h"
 #include "shell/globals.h"
 
 void openWebPage(HWND window) {
-    HINSTANCE result = ShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
+    HINSTANCE result =
+        callShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
     if ((UINT_PTR)result <= 32)
         showRequestError("Are you online now?", "Unable to connect to website!");
 }

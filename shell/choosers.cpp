@@ -2,10 +2,9 @@
 // usable while one is open.
 #include "shell/choosers.h"
 
-#include <windows.h>
-#include <commdlg.h>
 #include <string.h>
 
+#include "platform/systemfunctions.h"
 #include "prefs/preferences.h"
 
 // Kept for the run: the next font dialog opens from what the last one left, and a
@@ -24,7 +23,7 @@ void chooseDisplayFont() {
     request.lpLogFont = &fontDialogLogFont;
     request.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_NOVECTORFONTS | CF_SCALABLEONLY |
                     CF_NOSTYLESEL | CF_NOSIZESEL;
-    if (!ChooseFontA(&request))
+    if (!callChooseFontA(&request))
         return;
     strcpy(preferences.fontFace, fontDialogLogFont.lfFaceName);
     preferences.fontHeight = fontDialogLogFont.lfHeight - DISPLAY_FONT_OFFSET;
@@ -38,7 +37,7 @@ static void chooseColor(unsigned int* colour) {
     request.rgbResult = *colour;
     request.lpCustColors = customColors;
     request.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (ChooseColorA(&request))
+    if (callChooseColorA(&request))
         *colour = request.rgbResult;
 }
 

@@ -2,10 +2,10 @@
 // current directory, where a planted file could run script.
 #include "shell/help.h"
 
-#include <shellapi.h>
 #include <string.h>
 
 #include "platform/errorbox.h"
+#include "platform/systemfunctions.h"
 
 void openHelpFile(HWND window) {
     char path[MAX_PATH];
@@ -14,7 +14,7 @@ void openHelpFile(HWND window) {
     UINT_PTR result = 0;
     if (name != NULL && (size_t)(name + 1 - path) + sizeof "morvickhelp.chm" <= sizeof path) {
         strcpy(name + 1, "morvickhelp.chm");
-        result = (UINT_PTR)ShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
+        result = (UINT_PTR)callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
     if (result <= 32)
         showRequestError("Unable to open the program's help file", "Error!");

@@ -6,13 +6,14 @@
 #include <mmsystem.h>
 #include <string.h>
 
+#include "platform/systemfunctions.h"
 #include "prefs/preferences.h"
 
 void playCue(int resourceId, const char* wavFile) {
     // Any other text, the empty one included, goes to the platform as a sound name;
     // a sound that cannot be found plays the system's default sound. Nothing is reported.
     if (strcmp(wavFile, NO_FILE_SELECTED) != 0)
-        PlaySoundA(wavFile, NULL, SND_ASYNC);
+        callPlaySoundA(wavFile, NULL, SND_ASYNC);
     else
-        PlaySoundA(MAKEINTRESOURCEA(resourceId), appInstance, SND_RESOURCE | SND_ASYNC);
+        callPlaySoundA(MAKEINTRESOURCEA(resourceId), appInstance, SND_RESOURCE | SND_ASYNC);
 }
