@@ -1,6 +1,7 @@
 // The log viewer. The log is never trimmed and may hold millions of lines, so the
 // list is filled from large blocks of the file, with its storage reserved up front
-// and its redrawing off.
+// and its redrawing off. A line of any length, even a log with no line feed at all,
+// shows as one entry of at most its first 64 KB.
 #include "log/logviewer.h"
 
 #include <stdlib.h>
@@ -39,11 +40,57 @@ static void showSingleEntry(HWND list, const char* text) {
     SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)text);
 }
 
-// Calls addLine for every line of the file, without its line feed or a carriage
-// return before it. Lines may be of any length. False when the file cannot be read.
+// The most of one line that an entry shows; the rest of a longer line is skipped.
+static const size_t ENTRY_LIMIT = 65536;
+
+// The start of a line that runs on past the end of a block, at most ENTRY_LIMIT bytes
+// of it, with room for a terminator after them.
+struct PendingLine {
+    char* text;
+    size_t length;   // the bytes kept
+    size_t capacity; // room for bytes, terminator excluded
+    bool cut;        // the line had more than ENTRY_LIMIT bytes
+};
+
+// Keeps what fits of the next piece of the pending line. The room doubles as it
+// grows, so a long line costs a few copies, not one per block.
+static bool keepPending(PendingLine& pending, const char* piece, size_t length) {
+    size_t room = ENTRY_LIMIT - pending.length;
+    if (length > room) {
+        length = room;
+        pending.cut = true;
+    }
+    if (pending.length + length > pending.capacity) {
+        size_t capacity = pending.capacity > 0 ? pending.capacity : 256;
+        while (capacity < pending.length + length)
+            capacity *= 2;
+        char* grown = (char*)realloc(pending.text, capacity + 1);
+        if (grown == NULL)
+            return false;
+        pending.text = grown;
+        pending.capacity = capacity;
+    }
+    memcpy(pending.text + pending.length, piece, length);
+    pending.length += length;
+    return true;
+}
+
+// An entry's length: the line's first ENTRY_LIMIT bytes, without a carriage return
+// that ends a line no longer than that.
+static size_t entryLength(const char* line, size_t length, bool cut) {
+    if (cut || length > ENTRY_LIMIT)
+        return ENTRY_LIMIT;
+    if (length > 0 && line[length - 1] == '\r')
+        length--;
+    return length;
+}
+
+// Calls addLine for every line of the file with the text of its entry (see
+// entryLength), followed by room for a terminator. Lines may be of any length; memory
+// stays bounded by a block and one entry. False when the file cannot be read.
 template <typename AddLine> static bool forEachLine(HANDLE file, char* block, AddLine addLine) {
-    char* pending = NULL; // a line that runs on past the end of a block
-    size_t pendingLength = 0;
+    PendingLine pending = {NULL, 0, 0, false};
+    bool lineOpen = false; // the block ended inside a line
     bool readable = true;
     for (;;) {
         DWORD got = 0;
@@ -57,38 +104,33 @@ template <typename AddLine> static bool forEachLine(HANDLE file, char* block, Ad
         char* end = block + got;
         for (char* newline; (newline = (char*)memchr(start, '\n', end - start)) != NULL;
              start = newline + 1) {
-            if (pendingLength == 0) {
-                addLine(start, (size_t)(newline - start));
+            size_t length = (size_t)(newline - start);
+            if (!lineOpen) {
+                addLine(start, entryLength(start, length, false));
                 continue;
             }
-            size_t length = (size_t)(newline - start);
-            char* joined = (char*)realloc(pending, pendingLength + length + 1);
-            if (joined == NULL) {
+            if (!keepPending(pending, start, length)) {
                 readable = false;
                 break;
             }
-            memcpy(joined + pendingLength, start, length);
-            pending = joined;
-            addLine(pending, pendingLength + length);
-            pendingLength = 0;
+            addLine(pending.text, entryLength(pending.text, pending.length, pending.cut));
+            pending.length = 0;
+            pending.cut = false;
+            lineOpen = false;
         }
         if (!readable)
             break;
         if (start < end) {
-            size_t length = (size_t)(end - start);
-            char* grown = (char*)realloc(pending, pendingLength + length + 1);
-            if (grown == NULL) {
+            if (!keepPending(pending, start, (size_t)(end - start))) {
                 readable = false;
                 break;
             }
-            memcpy(grown + pendingLength, start, length);
-            pending = grown;
-            pendingLength += length;
+            lineOpen = true;
         }
     }
-    if (readable && pendingLength > 0)
-        addLine(pending, pendingLength);
-    free(pending);
+    if (readable && lineOpen)
+        addLine(pending.text, entryLength(pending.text, pending.length, pending.cut));
+    free(pending.text);
     return readable;
 }
 
@@ -109,9 +151,7 @@ static bool fillList(HWND list, HANDLE file, char* block) {
     SetFilePointer(file, 0, NULL, FILE_BEGIN);
     SendMessageA(list, LB_INITSTORAGE, lines, bytes);
     readable = forEachLine(file, block, [&](char* line, size_t length) {
-        if (length > 0 && line[length - 1] == '\r')
-            length--;
-        line[length] = '\0'; // each line is followed by room for its terminator
+        line[length] = '\0'; // each entry is followed by room for its terminator
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
     });
     SendMessageA(list, LB_SETTOPINDEX, SendMessageA(list, LB_GETCOUNT, 0, 0) - 1, 0);

@@ -4,9 +4,19 @@
 
 #include <windows.h>
 
+// The box has no owner, so the main window keeps working under it and every count
+// that fails meanwhile would stack another box on it, hundreds deep, until the program
+// stops answering. One open box is report enough: while it is open, further failures
+// are dropped without one.
+static bool writeErrorOpen = false;
+
 void showWriteError(const char* text) {
+    if (writeErrorOpen)
+        return;
+    writeErrorOpen = true;
     MessageBoxA(NULL, text, "An unexpected error has occurred!",
                 MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    writeErrorOpen = false;
 }
 
 void showRequestError(const char* text, const char* caption) {

@@ -2,7 +2,8 @@
 #pragma once
 
 // Shows text under "An unexpected error has occurred!" in a system-modal box with no
-// owner, and returns when the operator has dismissed it.
+// owner, and returns when the operator has dismissed it. While such a box is open, a
+// further call returns at once without a second box.
 void showWriteError(const char* text);
 
 // Shows text under caption in an error box with no owner: a request of the operator's

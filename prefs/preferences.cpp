@@ -5,26 +5,32 @@
 #include <limits.h>
 #include <string.h>
 
-Preferences preferences;
+// What a first start writes. The record starts from it, so a field that a damaged or
+// shortened file does not supply keeps its default instead of turning into 0.
+static constexpr Preferences DEFAULTS = {
+    1,                // showStartupScreen
+    1,                // loggingEnabled
+    1,                // countSoundEnabled
+    1,                // cancelSoundEnabled
+    1,                // resetSoundEnabled
+    510,              // buttonsLeft
+    10,               // buttonsTop
+    50,               // counterTop
+    0x000000,         // textColor: black
+    0xFFFFFF,         // backgroundColor: white
+    500,              // fontHeight
+    700,              // fontWeight
+    0,                // fontItalic
+    "Arial",          // fontFace
+    NO_FILE_SELECTED, // countWavFile
+    NO_FILE_SELECTED, // cancelWavFile
+    NO_FILE_SELECTED, // resetWavFile
+};
+
+Preferences preferences = DEFAULTS;
 
 void setDefaultsIn(Preferences* prefs) {
-    prefs->showStartupScreen = 1;
-    prefs->loggingEnabled = 1;
-    prefs->countSoundEnabled = 1;
-    prefs->cancelSoundEnabled = 1;
-    prefs->resetSoundEnabled = 1;
-    prefs->buttonsLeft = 510;
-    prefs->buttonsTop = 10;
-    prefs->counterTop = 50;
-    prefs->textColor = 0x000000;
-    prefs->backgroundColor = 0xFFFFFF;
-    prefs->fontHeight = 500;
-    prefs->fontWeight = 700;
-    prefs->fontItalic = 0;
-    strcpy(prefs->fontFace, "Arial");
-    strcpy(prefs->countWavFile, NO_FILE_SELECTED);
-    strcpy(prefs->cancelWavFile, NO_FILE_SELECTED);
-    strcpy(prefs->resetWavFile, NO_FILE_SELECTED);
+    *prefs = DEFAULTS;
 }
 
 bool writePreferences(FILE* out, const Preferences& prefs) {
@@ -98,20 +104,40 @@ static void readNumber(FILE* in, int* field) {
     skipSpace(in);
 }
 
-// Reads one line into a field of the given room, without its line feed; the part
-// of a longer line that does not fit is skipped. At the end of the file the field
-// keeps its value.
+// Reads one line into a field of the given room, without its line feed or one
+// carriage return before it (or before the end of the file), as Notepad ends lines;
+// the part of a longer line that does not fit is skipped. At the end of the file, or
+// on a line that begins with a NUL byte (not text: a damaged file), the field keeps
+// its value.
 static void readText(FILE* in, char* field, size_t room) {
     int c = getc(in);
     if (c == EOF)
         return;
+    bool keep = (c == '\0');
+    char text[PATH_SIZE];
     size_t length = 0;
     while (c != EOF && c != '\n') {
+        int next = getc(in);
+        if (c == '\r' && (next == '\n' || next == EOF))
+            break;
         if (length + 1 < room)
-            field[length++] = (char)c;
-        c = getc(in);
+            text[length++] = (char)c;
+        c = next;
     }
-    field[length] = '\0';
+    text[length] = '\0';
+    if (!keep)
+        memcpy(field, text, length + 1);
+}
+
+// Notepad's "UTF-8 with BOM" puts EF BB BF before the first line; anything else at
+// the start is left for the numbers.
+static void skipByteOrderMark(FILE* in) {
+    long start = ftell(in);
+    if (start < 0)
+        return;
+    if (getc(in) == 0xEF && getc(in) == 0xBB && getc(in) == 0xBF)
+        return;
+    fseek(in, start, SEEK_SET);
 }
 
 void readPreferences(FILE* in, Preferences* prefs) {
@@ -131,6 +157,7 @@ void readPreferences(FILE* in, Preferences* prefs) {
         &prefs->fontWeight,
         &prefs->fontItalic,
     };
+    skipByteOrderMark(in);
     for (int* number : numbers)
         readNumber(in, number);
     readText(in, prefs->fontFace, sizeof prefs->fontFace);

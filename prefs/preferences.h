@@ -33,7 +33,7 @@ struct Preferences {
     char resetWavFile[PATH_SIZE];
 };
 
-// The settings of this run: all zero until main-window creation loads them.
+// The settings of this run: the defaults until main-window creation loads the file.
 extern Preferences preferences;
 
 void setDefaultsIn(Preferences* prefs);
@@ -42,5 +42,6 @@ void setDefaultsIn(Preferences* prefs);
 bool writePreferences(FILE* out, const Preferences& prefs);
 
 // Reads what the file holds into the record, field by field; a field that the file
-// does not supply keeps its value. Never overruns a field, whatever the bytes.
+// does not supply keeps its value. A UTF-8 byte-order mark at the start is skipped.
+// Never overruns a field, whatever the bytes.
 void readPreferences(FILE* in, Preferences* prefs);

@@ -1,8 +1,10 @@
-// The preferences file on disk. A save writes a temporary file beside it and then
-// replaces the old file in one step, so a failed save never leaves half a file.
+// The preferences file on disk. A save writes a temporary file beside it, forces it to
+// the disk and then replaces the old file in one step, so neither a failed save nor a
+// power cut leaves half a file (or an empty one) under the file's name.
 #include "prefs/preferencesfile.h"
 
 #include <windows.h>
+#include <io.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -30,6 +32,8 @@ static bool writeFileWhole(const char* path) {
     if (file == NULL)
         return false;
     bool written = writePreferences(file, preferences);
+    // Without the commit the rename can reach the disk before the data does.
+    written = written && fflush(file) == 0 && _commit(_fileno(file)) == 0;
     written = (fclose(file) == 0) && written;
     if (written)
         written = MoveFileExA(temporaryPath, path,

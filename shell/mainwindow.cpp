@@ -64,9 +64,14 @@ static void repaintWholeWindow(HWND window) {
     InvalidateRect(window, NULL, TRUE);
 }
 
+// True once this window's session is closed (its end logged when logging is on), so
+// that a log-off followed by the window's destruction closes it once.
+static bool sessionEnded = false;
+
 // Runs inside CreateWindowEx, before mainWindowHandle is known. The results of making
 // the controls, the font and the brush are not checked: creation always goes on.
 static void createMainWindow(HWND window) {
+    sessionEnded = false;
     initPreferencesPath();
     loadPreferences();
     if (preferences.showStartupScreen == 1)
@@ -90,9 +95,16 @@ static void createMainWindow(HWND window) {
     initCounter();
 }
 
-static void destroyMainWindow() {
+static void endSession() {
+    if (sessionEnded)
+        return;
+    sessionEnded = true;
     if (preferences.loggingEnabled == 1)
         logSessionEnd();
+}
+
+static void destroyMainWindow() {
+    endSession();
     DeleteObject(backgroundBrush);
     DeleteObject(displayFont);
     PostQuitMessage(0);
@@ -174,6 +186,13 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // current colour and the whole window repainted on every change.
         installBackgroundBrush(window, preferences.backgroundColor);
         repaintWholeWindow(window);
+        return 0;
+    }
+    if (message == WM_ENDSESSION) {
+        // Log-off and shutdown end the process after this message without destroying
+        // the window, so this is the session's last chance to be closed in the log.
+        if (wParam)
+            endSession();
         return 0;
     }
     if (message == WM_DESTROY) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "log/programlog.h"
 #include "prefs/apppaths.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
@@ -22,7 +23,7 @@ class PreferencesFileTest : public ::testing::Test {
     void SetUp() override {
         removeDataFolder();
         appPaths = {};
-        preferences = {};
+        setDefaultsIn(&preferences);
         initPreferencesPath();
     }
     void TearDown() override {
@@ -102,4 +103,62 @@ TEST_F(PreferencesFileTest, AnUnusablePathFallsBackToTheDefaultsAndReportsEveryW
     EXPECT_EQ(preferences.showStartupScreen, 1);
     EXPECT_FALSE(savePreferences());
     EXPECT_EQ(answerer.seen().size(), 2u);
+}
+
+// While one write-error box is open its loop runs the program's other messages: a
+// failing save among them is dropped without a box of its own.
+namespace {
+const UINT SAVE_NOW = WM_APP;
+bool nestedSaveResult = true;
+int boxesAtTimer = 0;
+
+BOOL CALLBACK dismissDialog(HWND window, LPARAM) {
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, "#32770") == 0) {
+        boxesAtTimer++;
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    }
+    return TRUE;
+}
+
+LRESULT CALLBACK nestingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == SAVE_NOW) {
+        nestedSaveResult = savePreferences();
+        return 0;
+    }
+    if (message == WM_TIMER) {
+        // Long after the save: every box that is open now is counted and dismissed.
+        KillTimer(window, 1);
+        EnumThreadWindows(GetCurrentThreadId(), dismissDialog, 0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(PreferencesFileTest, ASaveThatFailsUnderAnOpenWriteErrorShowsNoSecondBox) {
+    initLogPaths();
+    removeDataFolder();
+    writeWholeFile(dataFolder(), "a file where the folder should be");
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = nestingProc;
+    windowClass.hInstance = GetModuleHandleA(NULL);
+    windowClass.lpszClassName = "NestedWriteError";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, "NestedWriteError", "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL,
+                                  windowClass.hInstance, NULL);
+    ASSERT_NE(window, (HWND)NULL);
+    PostMessageA(window, SAVE_NOW, 0, 0);
+    SetTimer(window, 1, 1500, NULL);
+    EXPECT_FALSE(appendLogLine());
+    EXPECT_FALSE(nestedSaveResult) << "the save under the box did not fail";
+    EXPECT_EQ(boxesAtTimer, 1) << "write-error boxes open at once";
+    DestroyWindow(window);
+
+    // Once the box is gone, the next failure shows it again.
+    MessageBoxAnswerer answerer;
+    EXPECT_FALSE(savePreferences());
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, SAVE_ERROR_TEXT);
 }

@@ -2,6 +2,7 @@
 // Delete log and Browse log folder buttons, and the ways to open and close it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -91,7 +92,87 @@ std::set<HWND> visibleTopWindows() {
     return windows;
 }
 
+// The most of a line that an entry shows.
+const size_t ENTRY_LIMIT = 65536;
+
+// A log too big to build in memory, written line by line: line(i) is the i-th line
+// with its ending. Returns the entries the viewer must show.
+std::vector<std::string> writeBigLog(int lines, const std::function<std::string(int)>& line) {
+    std::vector<std::string> entries;
+    FILE* file = fopen(logPath().c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr)
+        return entries;
+    for (int i = 0; i < lines; i++) {
+        std::string text = line(i);
+        EXPECT_EQ(fwrite(text.data(), 1, text.size(), file), text.size());
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        if (!text.empty() && text.back() == '\r' && text.size() <= ENTRY_LIMIT + 1)
+            text.pop_back();
+        entries.push_back(text.substr(0, ENTRY_LIMIT));
+    }
+    EXPECT_EQ(fclose(file), 0);
+    return entries;
+}
+
+// A line of the given length that says where it starts, with its ending after it.
+std::string longLine(const std::string& start, size_t length, const char* ending = "\n") {
+    std::string text = start;
+    for (size_t at = text.size(); at < length; at++)
+        text += (char)('a' + at % 26);
+    return text + ending;
+}
+
 } // namespace
+
+TEST(LogViewer, GiantLinesShowTheirFirst64KilobytesWithTheNewestInView) {
+    struct Case {
+        const char* name;
+        int lines;
+        std::function<std::string(int)> line;
+    } cases[] = {
+        {"one line of 50 MB", 1,
+         [](int) { return longLine("2026-03-01 09:00:00 - Count 1 ", 50u << 20); }},
+        {"1,000 lines of 200 KB", 1000,
+         [](int i) {
+             return longLine("2026-03-01 09:00:00 - Count " + std::to_string(i + 1) + " ",
+                             200u << 10);
+         }},
+        {"lines at the limit, with CRLF and without a last line feed", 5,
+         [](int i) {
+             const std::pair<size_t, const char*> lines[] = {{ENTRY_LIMIT, "\r\n"},
+                                                             {ENTRY_LIMIT + 1, "\r\n"},
+                                                             {ENTRY_LIMIT - 1, "\r\n"},
+                                                             {ENTRY_LIMIT + 1, "\n"},
+                                                             {3 * ENTRY_LIMIT, "\r"}};
+             return longLine("line " + std::to_string(i) + " ", lines[i].first, lines[i].second);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareDataFolder(withoutLogging());
+        std::vector<std::string> expected = writeBigLog(c.lines, c.line);
+        Morvick morvick;
+        ASSERT_TRUE(morvick.launch());
+        pressKey(VK_F3);
+        HWND viewer = waitForDialog(morvick.processId(), "View Program Log", 6 * WAIT_MS);
+        ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
+        HWND list = GetDlgItem(viewer, LOG_LIST);
+        std::vector<std::string> entries = listEntries(list);
+        ASSERT_EQ(entries.size(), expected.size()) << shown(entries);
+        for (size_t i = 0; i < entries.size(); i++) {
+            ASSERT_EQ(entries[i].size(), expected[i].size()) << "entry " << i;
+            ASSERT_TRUE(entries[i] == expected[i]) << "entry " << i << ": " << shown({entries[i]});
+        }
+        EXPECT_TRUE(newestEntryVisible(list))
+            << "top entry " << SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+        closeWithOk(viewer);
+        morvick.close();
+        EXPECT_EQ(morvick.waitForExit(), 0u);
+    }
+    removeDataFolder();
+}
 
 TEST(LogViewer, F3AndTheMenuShowEachLogLineOldestFirstWithTheNewestInView) {
     WrittenLog log = earlierRuns();
