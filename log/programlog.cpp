@@ -8,6 +8,7 @@
 
 #include "log/logline.h"
 #include "prefs/apppaths.h"
+#include "res/messages.h"
 #include "shell/errorbox.h"
 
 static char timestampText[TIMESTAMP_SIZE];
@@ -38,7 +39,7 @@ static bool writeComposedLine() {
 bool appendLogLine() {
     if (!writeComposedLine()) {
         // The line is dropped; the next event tries again.
-        showWriteError("Cannot write to program log!");
+        showWriteError(MESSAGE_LOG_NOT_WRITTEN);
         return false;
     }
     return true;

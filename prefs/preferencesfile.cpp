@@ -8,6 +8,7 @@
 
 #include "prefs/apppaths.h"
 #include "prefs/preferences.h"
+#include "res/messages.h"
 #include "shell/errorbox.h"
 
 void initPreferencesPath() {
@@ -40,7 +41,7 @@ static bool writeFileWhole(const char* path) {
 
 bool savePreferences() {
     if (!writeFileWhole(appPaths.preferencesFilePath)) {
-        showWriteError("Cannot write to user preferences file!");
+        showWriteError(MESSAGE_PREFERENCES_NOT_WRITTEN);
         return false;
     }
     return true;

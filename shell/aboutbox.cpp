@@ -3,13 +3,14 @@
 
 #include <shellapi.h>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "shell/globals.h"
 
 void openWebPage(HWND window) {
     HINSTANCE result = ShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
     if ((UINT_PTR)result <= 32)
-        MessageBoxA(NULL, "Are you online now?", "Unable to connect to website!",
+        MessageBoxA(NULL, MESSAGE_WEB_PAGE_NOT_OPENED, CAPTION_WEB_PAGE_NOT_OPENED,
                     MB_OK | MB_ICONERROR);
 }
 

@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
+#include "res/messages.h"
+
 void showWriteError(const char* text) {
-    MessageBoxA(NULL, text, "An unexpected error has occurred!",
-                MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(NULL, text, CAPTION_WRITE_ERROR, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }

@@ -5,6 +5,8 @@
 #include <shellapi.h>
 #include <string.h>
 
+#include "res/messages.h"
+
 void openHelpFile(HWND window) {
     char path[MAX_PATH];
     DWORD length = GetModuleFileNameA(NULL, path, sizeof path);
@@ -15,5 +17,5 @@ void openHelpFile(HWND window) {
         result = (UINT_PTR)ShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
     if (result <= 32)
-        MessageBoxA(NULL, "Unable to open the program's help file", "Error!", MB_OK | MB_ICONERROR);
+        MessageBoxA(NULL, MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED, MB_OK | MB_ICONERROR);
 }
