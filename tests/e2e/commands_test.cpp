@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/help_viewer.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
@@ -67,22 +68,6 @@ class HelpFileAside {
     std::string aside_;
     bool moved_ = false;
 };
-
-// The help viewers open on the screen: top-level windows titled as the help file.
-std::vector<HWND> helpViewers() {
-    std::vector<HWND> found;
-    for (HWND window = FindWindowExA(NULL, NULL, NULL, MORVICK_HELP_TITLE); window != NULL;
-         window = FindWindowExA(NULL, window, NULL, MORVICK_HELP_TITLE))
-        if (IsWindowVisible(window))
-            found.push_back(window);
-    return found;
-}
-
-void closeHelpViewers() {
-    for (HWND viewer : helpViewers())
-        PostMessageA(viewer, WM_CLOSE, 0, 0);
-    waitUntil([] { return helpViewers().empty(); });
-}
 
 } // namespace
 
