@@ -163,6 +163,13 @@ TEST(HelpFile, TheTroubleshootingPageQuotesEveryMessage) {
         EXPECT_TRUE(contains(text, fixedPart(message.second))) << message.first;
 }
 
+TEST(HelpFile, TheTroubleshootingPageQuotesTheInstallersMessage) {
+    std::map<std::string, std::string> installer =
+        readTextDefines(MORVICK_TOOLS_DIR "/morvick.nsi", {"RUNNING_MESSAGE"});
+    ASSERT_EQ(installer.size(), 1u);
+    EXPECT_TRUE(contains(visibleText(page("troubleshooting.htm")), installer["RUNNING_MESSAGE"]));
+}
+
 TEST(HelpFile, TheIndexHasAnEntryForEveryKeyMenuItemFieldFileAndMessage) {
     std::set<std::string> names;
     for (const auto& entry : sitemapEntries(page("morvick.hhk")))

@@ -128,7 +128,7 @@ ResourceTexts readResourceScript(const std::string& path) {
 std::map<std::string, std::string> readTextDefines(const std::string& path,
                                                    const std::vector<std::string>& prefixes) {
     std::map<std::string, std::string> defines;
-    static const std::regex define("^#define\\s+(\\w+)\\s+\"([^\"]*)\"\\s*$");
+    static const std::regex define("^[#!]define\\s+(\\w+)\\s+\"([^\"]*)\"\\s*$");
     std::istringstream in(readText(path));
     for (std::string line; std::getline(in, line);) {
         std::smatch match;

@@ -30,8 +30,8 @@ struct ResourceTexts {
 // Reads the accelerator table, the main menu and the Preferences dialog of the script.
 ResourceTexts readResourceScript(const std::string& path);
 
-// The quoted texts of the #defines of a header whose names begin with one of the
-// prefixes, by name.
+// The quoted texts of the #defines of a header (or the !defines of an installer
+// script) whose names begin with one of the prefixes, by name.
 std::map<std::string, std::string> readTextDefines(const std::string& path,
                                                    const std::vector<std::string>& prefixes);
 
