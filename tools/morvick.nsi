@@ -18,6 +18,8 @@ Name "Morvick"
 Caption "Morvick Setup"
 UninstallCaption "Morvick Uninstall"
 OutFile "${OUTFILE}"
+Icon "${__FILEDIR__}\..\res\morvick.ico"
+UninstallIcon "${__FILEDIR__}\..\res\morvick.ico"
 InstallDir "$PROGRAMFILES\Morvick"
 ; An earlier install's folder, unless /D= names another.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"

@@ -9,7 +9,7 @@ build="$root/build/win32"
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/tools/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target morvick
+cmake --build "$build" -j "$(nproc)" --target morvick morvick_help
 
 export WINEPREFIX="$build/run-prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
