@@ -93,7 +93,11 @@ TEST(HelpFile, TheContentsListEveryPageAndOnlyPagesOfTheFile) {
     for (const auto& entry : sitemapEntries(page("morvick.hhc"))) {
         SCOPED_TRACE(entry.first);
         EXPECT_EQ(brokenLink(entry.second), "");
-        listed.insert(entry.second.substr(0, entry.second.find('#')));
+        std::string name = entry.second.substr(0, entry.second.find('#'));
+        std::vector<std::string> titles = elements(page(name), "title");
+        // The contents call each page by its own title.
+        EXPECT_EQ(titles.size() == 1 ? visibleText(titles[0]) : "", entry.first);
+        listed.insert(name);
     }
     for (const std::string& name : pageNames())
         EXPECT_EQ(listed.count(name), 1u) << name << " is not in the contents";
