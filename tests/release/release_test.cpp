@@ -168,6 +168,15 @@ TEST_F(Installer, UninstallingRemovesWhatWasInstalledAndKeepsTheDataFolder) {
     EXPECT_EQ(readWholeFile(preferencesPath()), preferences);
 }
 
+TEST_F(Installer, AFileOfTheUsersInTheInstallFolderStaysWithItsFolder) {
+    ASSERT_EQ(installSilently(), 0u);
+    writeWholeFile(folder + "\\notes.txt", "door 3");
+    EXPECT_EQ(uninstallSilently(folder), 0u);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(readWholeFile(folder + "\\notes.txt"), "door 3");
+    EXPECT_FALSE(uninstallEntryExists());
+}
+
 TEST_F(Installer, InstallingAgainReplacesTheFilesAndKeepsOneEntry) {
     ASSERT_EQ(installSilently(), 0u);
     writeWholeFile(folder + "\\morvick.exe", "damaged");
