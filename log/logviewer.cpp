@@ -8,13 +8,14 @@
 #include <string.h>
 
 #include "prefs/apppaths.h"
-#include "prefs/datafolder.h"
 #include "platform/dialogs.h"
 #include "platform/errorbox.h"
 #include "platform/systemfunctions.h"
+#include "prefs/datafolder.h"
+#include "res/messages.h"
 #include "res/resource.h"
 
-static const char EMPTY_LOG[] = "The program log is empty.";
+static const char EMPTY_LOG[] = MESSAGE_LOG_EMPTY;
 static const DWORD BLOCK_SIZE = 1 << 20;
 
 enum { REASON_SIZE = 256 };
@@ -32,7 +33,7 @@ static void showFailure(const char* text, DWORD error) {
     describeError(error, reason);
     char message[2 * REASON_SIZE];
     wsprintfA(message, "%s\n\n%s", text, reason);
-    showRequestError(message, "View Program Log");
+    showRequestError(message, CAPTION_LOG_VIEWER);
 }
 
 static void showSingleEntry(HWND list, const char* text) {
@@ -177,7 +178,7 @@ static void showLog(HWND dialog) {
             error = block == NULL ? ERROR_NOT_ENOUGH_MEMORY : GetLastError();
         char reason[REASON_SIZE];
         describeError(error, reason);
-        showSingleEntry(list, "The program log cannot be read.");
+        showSingleEntry(list, MESSAGE_LOG_NOT_READ);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)reason);
     }
     free(block);
@@ -195,16 +196,16 @@ static void browseLogFolder() {
     HINSTANCE result =
         callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
     if ((UINT_PTR)result <= 32)
-        showFailure("Unable to open the log folder.", GetLastError());
+        showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
 
 static void deleteLog(HWND dialog) {
-    int answer = MessageBoxA(NULL, "Delete the program log? All of its entries will be lost.",
-                             "Delete log", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+    int answer = MessageBoxA(NULL, MESSAGE_DELETE_LOG_QUESTION, CAPTION_DELETE_LOG_QUESTION,
+                             MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     if (answer != IDYES)
         return;
     if (!DeleteFileA(appPaths.logFilePath) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-        showFailure("Unable to delete the program log.", GetLastError());
+        showFailure(MESSAGE_LOG_NOT_DELETED, GetLastError());
         return;
     }
     showSingleEntry(GetDlgItem(dialog, IDC_LOGLIST), EMPTY_LOG);

@@ -8,8 +8,9 @@
 
 #include "log/logline.h"
 #include "prefs/apppaths.h"
-#include "prefs/datafolder.h"
 #include "platform/errorbox.h"
+#include "prefs/datafolder.h"
+#include "res/messages.h"
 
 static char timestampText[TIMESTAMP_SIZE];
 
@@ -39,7 +40,7 @@ static bool writeComposedLine() {
 bool appendLogLine() {
     if (!writeComposedLine()) {
         // The line is dropped; the next event tries again.
-        showWriteError("Cannot write to program log!");
+        showWriteError(MESSAGE_LOG_NOT_WRITTEN);
         return false;
     }
     return true;

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "res/messages.h"
+
 // The box has no owner, so the main window keeps working under it and every count
 // that fails meanwhile would stack another box on it, hundreds deep, until the program
 // stops answering. One open box is report enough: while it is open, further failures
@@ -14,8 +16,7 @@ void showWriteError(const char* text) {
     if (writeErrorOpen)
         return;
     writeErrorOpen = true;
-    MessageBoxA(NULL, text, "An unexpected error has occurred!",
-                MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    MessageBoxA(NULL, text, CAPTION_WRITE_ERROR, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
     writeErrorOpen = false;
 }
 

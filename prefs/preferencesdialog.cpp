@@ -7,6 +7,7 @@
 #include "platform/systemfunctions.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
+#include "res/messages.h"
 #include "res/resource.h"
 
 static const char WAV_FILE_FILTER[] = "WAV Files\0*.wav\0";
@@ -79,7 +80,7 @@ static int takePosition(HWND dialog, int id, int limit, const char* caption) {
     if (value <= (UINT)limit)
         return (int)value;
     char text[260];
-    wsprintfA(text, "Maximum exceeded! Value set to %d", limit);
+    wsprintfA(text, MESSAGE_VALUE_CUT, limit);
     MessageBoxA(NULL, text, caption, MB_OK | MB_ICONINFORMATION);
     return limit;
 }
@@ -96,11 +97,11 @@ static void takeControls(HWND dialog) {
     preferences.resetSoundEnabled = getCheck(dialog, IDC_RESETSOUND);
     // In this order: the buttons' top is limited by the display's top from before this OK.
     preferences.buttonsLeft =
-        takePosition(dialog, IDC_BUTTONSLEFT, workArea.right - 270, "Buttons position from left");
-    preferences.buttonsTop = takePosition(dialog, IDC_BUTTONSTOP, preferences.counterTop - 45,
-                                          "Buttons position from top");
+        takePosition(dialog, IDC_BUTTONSLEFT, workArea.right - 270, CAPTION_BUTTONS_LEFT_CUT);
+    preferences.buttonsTop =
+        takePosition(dialog, IDC_BUTTONSTOP, preferences.counterTop - 45, CAPTION_BUTTONS_TOP_CUT);
     preferences.counterTop =
-        takePosition(dialog, IDC_COUNTERTOP, workArea.bottom - 560, "Counter position from top");
+        takePosition(dialog, IDC_COUNTERTOP, workArea.bottom - 560, CAPTION_COUNTER_TOP_CUT);
     for (const WavFileControls& wav : wavFileControls)
         GetDlgItemTextA(dialog, wav.field, wav.setting, PATH_SIZE);
 }

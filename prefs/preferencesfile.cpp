@@ -12,6 +12,7 @@
 #include "prefs/datafolder.h"
 #include "prefs/preferences.h"
 #include "platform/errorbox.h"
+#include "res/messages.h"
 
 void initPreferencesPath() {
     findDataFolder(appPaths.preferencesFilePath);
@@ -45,7 +46,7 @@ static bool writeFileWhole(const char* path) {
 
 bool savePreferences() {
     if (!writeFileWhole(appPaths.preferencesFilePath)) {
-        showWriteError("Cannot write to user preferences file!");
+        showWriteError(MESSAGE_PREFERENCES_NOT_WRITTEN);
         return false;
     }
     return true;

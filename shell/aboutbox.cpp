@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorbox.h"
 #include "platform/systemfunctions.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "shell/globals.h"
 
@@ -11,7 +12,7 @@ void openWebPage(HWND window) {
     HINSTANCE result =
         callShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
     if ((UINT_PTR)result <= 32)
-        showRequestError("Are you online now?", "Unable to connect to website!");
+        showRequestError(MESSAGE_WEB_PAGE_NOT_OPENED, CAPTION_WEB_PAGE_NOT_OPENED);
 }
 
 INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

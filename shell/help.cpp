@@ -6,6 +6,7 @@
 
 #include "platform/errorbox.h"
 #include "platform/systemfunctions.h"
+#include "res/messages.h"
 
 void openHelpFile(HWND window) {
     char path[MAX_PATH];
@@ -17,5 +18,5 @@ void openHelpFile(HWND window) {
         result = (UINT_PTR)callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
     if (result <= 32)
-        showRequestError("Unable to open the program's help file", "Error!");
+        showRequestError(MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED);
 }

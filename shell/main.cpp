@@ -2,6 +2,7 @@
 // over the work area and the message loop.
 #include <windows.h>
 
+#include "res/messages.h"
 #include "res/resource.h"
 #include "shell/globals.h"
 #include "shell/mainwindow.h"
@@ -25,7 +26,7 @@ static void runMessageLoop() {
 }
 
 static void failStartup() {
-    MessageBoxA(NULL, "Morvick startup failed!", NULL, MB_ICONERROR);
+    MessageBoxA(NULL, MESSAGE_STARTUP_FAILED, NULL, MB_ICONERROR);
     ExitProcess((UINT)message.wParam);
 }
 
@@ -35,7 +36,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Held until the process ends; only the error code matters.
     CreateMutexA(NULL, TRUE, "MorvickInstanceIsRunning");
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        MessageBoxA(NULL, "An instance of this program is already running.", "Attention",
+        MessageBoxA(NULL, MESSAGE_ALREADY_RUNNING, CAPTION_ALREADY_RUNNING,
                     MB_SYSTEMMODAL | MB_ICONINFORMATION);
         SetForegroundWindow(FindWindowA("Morvick", NULL));
         ExitProcess((UINT)message.wParam);

@@ -9,7 +9,7 @@ build="$root/build/win32"
 
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" --preset win32 >/dev/null
-cmake --build "$build" -j "$(nproc)" --target morvick
+cmake --build "$build" -j "$(nproc)" --target morvick morvick_help
 
 source "$root/tools/wine-session.sh"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then

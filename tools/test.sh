@@ -16,6 +16,8 @@ echo "== native tests"
 
 cmake -S "$root" --preset win32 >/dev/null
 cmake --build "$root/build/win32" -j "$jobs"
+# The release packages, which the installer and portable zip tests under Wine install.
+bash "$root/tools/package.sh"
 
 source "$root/tools/wine-session.sh"
 trap stop_wine_session EXIT

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/help_viewer.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
@@ -47,6 +50,24 @@ std::vector<SeenBox> boxesAfter(Morvick& morvick, const Command& command, size_t
     Sleep(expected > 0 ? 1000 : 2000);
     return answerer.seen();
 }
+
+// The help file that the build puts beside the program, moved out of the way for a case
+// and put back however the case ends.
+class HelpFileAside {
+  public:
+    explicit HelpFileAside(const std::string& path) : path_(path), aside_(path + ".aside") {
+        moved_ = MoveFileExA(path_.c_str(), aside_.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    }
+    ~HelpFileAside() {
+        if (moved_)
+            MoveFileExA(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    }
+
+  private:
+    std::string path_;
+    std::string aside_;
+    bool moved_ = false;
+};
 
 } // namespace
 
@@ -107,7 +128,8 @@ TEST(Commands, TheWebPageButtonFailsCleanlyAndTheAboutBoxStaysOpen) {
 TEST(Commands, HelpNeedsItsFileBesideTheProgram) {
     prepareDataFolder(quickPreferences());
     std::string helpFile = programFolder() + "\\morvickhelp.chm";
-    DeleteFileA(helpFile.c_str());
+    HelpFileAside aside(helpFile);
+    ASSERT_FALSE(fileExists(helpFile));
     // A help file planted in the folder the program was started from is never opened.
     char here[MAX_PATH];
     GetCurrentDirectoryA(sizeof here, here);
@@ -132,4 +154,27 @@ TEST(Commands, HelpNeedsItsFileBesideTheProgram) {
         EXPECT_TRUE(boxesAfter(morvick, command, 0).empty());
         ASSERT_TRUE(morvick.bringToFront());
     }
+}
+
+TEST(Commands, F1AndHelpContentsOpenTheHelpFileInTheHelpViewer) {
+    ASSERT_TRUE(fileExists(programFolder() + "\\morvickhelp.chm")) << "the build puts it there";
+    prepareDataFolder(quickPreferences());
+    closeHelpViewers();
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    for (const Command& command : {key("F1", VK_F1), menu("Help > Contents", 2, 0)}) {
+        SCOPED_TRACE(command.name);
+        // The viewer draws no page under Wine (it has no HTML engine there); its window,
+        // titled as the help file, shows that the file was found and opened.
+        MessageBoxAnswerer answerer(morvick.processId());
+        command.give(morvick);
+        EXPECT_TRUE(waitUntil([] { return helpViewers().size() == 1; }))
+            << "no help viewer titled " << MORVICK_HELP_TITLE;
+        Sleep(1000);
+        EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
+        closeHelpViewers();
+        EXPECT_TRUE(helpViewers().empty()) << "the help viewer did not close";
+        ASSERT_TRUE(morvick.bringToFront());
+    }
+    EXPECT_TRUE(morvick.running());
 }

@@ -1,0 +1,35 @@
+// Every message the program shows, in the words the user reads: the texts and
+// captions of its message boxes and the log viewer's entries. The help file's
+// troubleshooting page quotes each of them, and a test holds the two together.
+#pragma once
+
+// Start-up
+#define MESSAGE_ALREADY_RUNNING "An instance of this program is already running."
+#define CAPTION_ALREADY_RUNNING "Attention"
+#define MESSAGE_STARTUP_FAILED "Morvick startup failed!"
+
+// Failed writes of the program log and the preferences file
+#define CAPTION_WRITE_ERROR "An unexpected error has occurred!"
+#define MESSAGE_LOG_NOT_WRITTEN "Cannot write to program log!"
+#define MESSAGE_PREFERENCES_NOT_WRITTEN "Cannot write to user preferences file!"
+
+// The Preferences dialog's limits: the text takes the limit, the caption names the field
+#define MESSAGE_VALUE_CUT "Maximum exceeded! Value set to %d"
+#define CAPTION_BUTTONS_LEFT_CUT "Buttons position from left"
+#define CAPTION_BUTTONS_TOP_CUT "Buttons position from top"
+#define CAPTION_COUNTER_TOP_CUT "Counter position from top"
+
+// Help and the web page
+#define MESSAGE_HELP_NOT_OPENED "Unable to open the program's help file"
+#define CAPTION_HELP_NOT_OPENED "Error!"
+#define MESSAGE_WEB_PAGE_NOT_OPENED "Are you online now?"
+#define CAPTION_WEB_PAGE_NOT_OPENED "Unable to connect to website!"
+
+// The log viewer; its failures add the system's reason below the text
+#define CAPTION_LOG_VIEWER "View Program Log"
+#define MESSAGE_LOG_FOLDER_NOT_OPENED "Unable to open the log folder."
+#define MESSAGE_DELETE_LOG_QUESTION "Delete the program log? All of its entries will be lost."
+#define CAPTION_DELETE_LOG_QUESTION "Delete log"
+#define MESSAGE_LOG_NOT_DELETED "Unable to delete the program log."
+#define MESSAGE_LOG_EMPTY "The program log is empty."
+#define MESSAGE_LOG_NOT_READ "The program log cannot be read."

@@ -1,0 +1,241 @@
+// Running the release packages and reading what they installed.
+#include "tests/release/installed_morvick.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shlguid.h>
+#include <shobjidl.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "res/version.h"
+#include "tests/e2e/driver.h"
+#include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
+
+static const char UNINSTALL_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+static const char MORVICK_ENTRY[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Morvick";
+
+std::string setupPath() {
+    return windowsPath(MORVICK_RELEASE_DIR "/morvick-" MORVICK_VERSION "-setup.exe");
+}
+
+std::string zipPath() {
+    return windowsPath(MORVICK_RELEASE_DIR "/morvick-" MORVICK_VERSION "-win32.zip");
+}
+
+std::vector<std::string> packagedFiles() {
+    std::vector<std::string> names;
+    std::ifstream list(MORVICK_RELEASE_FILES);
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        std::string kind, source, name;
+        if (fields >> kind >> source >> name && kind[0] != '#')
+            names.push_back(name);
+    }
+    return names;
+}
+
+DWORD run(const std::string& commandLine, DWORD milliseconds) {
+    std::string command = commandLine;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return STILL_ACTIVE;
+    DWORD code = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, milliseconds) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
+    else
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return code;
+}
+
+static std::string shellFolder(int id) {
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(NULL, id, NULL, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+std::string defaultInstallFolder() {
+    return shellFolder(CSIDL_PROGRAM_FILES) + "\\Morvick";
+}
+
+std::string shortcutPath() {
+    return shellFolder(CSIDL_COMMON_PROGRAMS) + "\\Morvick.lnk";
+}
+
+DWORD installSilently(const std::string& folder) {
+    // /D= comes last and unquoted, spaces and all, as the installer reads it.
+    return run("\"" + setupPath() + "\" /S" + (folder.empty() ? "" : " /D=" + folder));
+}
+
+DWORD uninstallSilently(const std::string& folder) {
+    char temporary[MAX_PATH] = "";
+    GetTempPathA(sizeof temporary, temporary);
+    std::string copy = std::string(temporary) + "morvick-uninstall.exe";
+    if (!CopyFileA((folder + "\\uninstall.exe").c_str(), copy.c_str(), FALSE))
+        return STILL_ACTIVE;
+    // _?= names the install folder, last and unquoted; the copy then works in place.
+    DWORD code = run("\"" + copy + "\" /S _?=" + folder);
+    DeleteFileA(copy.c_str());
+    return code;
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        std::string name = found.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+static std::string registryText(const char* key, const char* name) {
+    char value[1024] = "";
+    DWORD size = sizeof value;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, NULL, value, &size) != 0)
+        return "";
+    return value;
+}
+
+std::string uninstallValue(const char* name) {
+    return registryText(MORVICK_ENTRY, name);
+}
+
+DWORD uninstallNumber(const char* name) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY, name, RRF_RT_REG_DWORD, NULL, &value, &size);
+    return value;
+}
+
+bool uninstallEntryExists() {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY, 0, KEY_READ, &key) != 0)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+int entriesNamedMorvick() {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, UNINSTALL_KEY, 0, KEY_READ, &key) != 0)
+        return 0;
+    int named = 0;
+    char subkey[256];
+    for (DWORD i = 0; RegEnumKeyA(key, i, subkey, sizeof subkey) == 0; i++) {
+        std::string path = std::string(UNINSTALL_KEY) + "\\" + subkey;
+        named += registryText(path.c_str(), "DisplayName") == "Morvick";
+    }
+    RegCloseKey(key);
+    return named;
+}
+
+static void removeFolder(const std::string& folder) {
+    for (const std::string& name : filesIn(folder))
+        DeleteFileA((folder + "\\" + name).c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+void removeAnyInstall() {
+    std::vector<std::string> folders = {defaultInstallFolder(), "C:\\Morvick Elsewhere"};
+    std::string registered = uninstallValue("InstallLocation");
+    if (!registered.empty())
+        folders.push_back(registered);
+    for (const std::string& folder : folders) {
+        if (fileExists(folder + "\\uninstall.exe"))
+            uninstallSilently(folder);
+        removeFolder(folder);
+    }
+    DeleteFileA(shortcutPath().c_str());
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY);
+}
+
+Shortcut readShortcut(const std::string& path) {
+    Shortcut shortcut;
+    CoInitialize(NULL);
+    IShellLinkA* link = NULL;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   (void**)&link))) {
+        IPersistFile* file = NULL;
+        wchar_t widePath[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH);
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, (void**)&file)) &&
+            SUCCEEDED(file->Load(widePath, STGM_READ))) {
+            char text[MAX_PATH] = "";
+            if (SUCCEEDED(link->GetPath(text, MAX_PATH, NULL, SLGP_RAWPATH)))
+                shortcut.target = text;
+            text[0] = '\0';
+            if (SUCCEEDED(link->GetWorkingDirectory(text, MAX_PATH)))
+                shortcut.workingFolder = text;
+        }
+        if (file != NULL)
+            file->Release();
+        link->Release();
+    }
+    CoUninitialize();
+    return shortcut;
+}
+
+InstalledMorvick::InstalledMorvick(const std::string& program, const std::string& folder) {
+    std::string command = "\"" + program + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup,
+                        &process_))
+        process_ = {};
+}
+
+InstalledMorvick::~InstalledMorvick() {
+    if (process_.hProcess == NULL)
+        return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, WAIT_MS);
+    }
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+}
+
+bool InstalledMorvick::waitForWindow() {
+    if (!waitUntil([&] {
+            std::vector<HWND> found = windowsOf(processId(), "Morvick");
+            window = found.empty() ? NULL : found[0];
+            return window != NULL;
+        }))
+        return false;
+    if (WaitForInputIdle(process_.hProcess, WAIT_MS) != 0)
+        return false;
+    // In front for a moment without a break: Wine may undo a first switch.
+    DWORD steadySince = GetTickCount();
+    return waitUntil([&] {
+        if (GetForegroundWindow() != window) {
+            SetForegroundWindow(window);
+            steadySince = GetTickCount();
+            return false;
+        }
+        return GetTickCount() - steadySince >= 300;
+    });
+}
+
+DWORD InstalledMorvick::close() {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, WAIT_MS) != WAIT_OBJECT_0)
+        return STILL_ACTIVE;
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the release packages into build/release: the portable zip
+# morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe, with the files
+# that tools/release-files.txt lists and the version of res/version.h. Each package is
+# written under a temporary name and renamed when whole, so a failure leaves none.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/win32"
+release="${MORVICK_RELEASE_DIR:-$root/build/release}"
+makensis="${MAKENSIS:-makensis}"
+
+fail() {
+    echo "tools/package.sh: $*" >&2
+    exit 1
+}
+
+bash "$root/tools/install-deps.sh"
+for tool in "$makensis" chmcmd zip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; tools/install-deps.sh installs it."
+done
+
+major=$(sed -n 's/^#define MORVICK_VERSION_MAJOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
+minor=$(sed -n 's/^#define MORVICK_VERSION_MINOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
+[ -n "$major" ] && [ -n "$minor" ] || fail "res/version.h holds no version."
+version="$major.$minor"
+zipfile="$release/morvick-$version-win32.zip"
+setup="$release/morvick-$version-setup.exe"
+
+# Packages of this version from an earlier run go first: a failure leaves none at all.
+mkdir -p "$release"
+rm -f "$zipfile" "$setup"
+work=$(mktemp -d "$release/.package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+stage="$work/stage"
+mkdir -p "$stage"
+
+# The files, under their package names, in the order of the list.
+targets=()
+names=()
+while read -r kind source name; do
+    case "$kind" in
+    '' | '#'*) continue ;;
+    build) targets+=("${source%%:*}") ;;
+    text) ;;
+    *) fail "tools/release-files.txt: unknown kind '$kind'" ;;
+    esac
+    names+=("$kind $source $name")
+done <"$root/tools/release-files.txt"
+
+cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
+    fail "the Windows build failed (the help file needs chmcmd)."
+
+files=()
+for entry in "${names[@]}"; do
+    read -r kind source name <<<"$entry"
+    if [ "$kind" = build ]; then
+        cp "$build/${source#*:}" "$stage/$name" || fail "the build made no ${source#*:}."
+    else
+        sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' "$root/$source" >"$stage/$name" ||
+            fail "cannot read $source."
+    fi
+    files+=("$name")
+done
+
+# The installer's lists of the same files: what it installs and what it removes.
+{
+    echo '!macro installPackageFiles'
+    for name in "${files[@]}"; do echo "  File \"$stage/$name\""; done
+    echo '!macroend'
+    echo '!macro removePackageFiles'
+    for name in "${files[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
+    echo '!macroend'
+} >"$work/files.nsh"
+
+(cd "$stage" && zip -q -X -D "$work/package.zip" "${files[@]}") || fail "zip failed."
+"$makensis" -V2 -WX -DVERSION="$version" -DSTAGE="$stage" -DFILES="$work/files.nsh" \
+    -DOUTFILE="$work/morvick-$version-setup.exe" "$root/tools/morvick.nsi" || fail "makensis failed."
+[ -s "$work/morvick-$version-setup.exe" ] || fail "makensis wrote no installer."
+
+mv "$work/package.zip" "$zipfile"
+mv "$work/morvick-$version-setup.exe" "$setup"
+echo "Release packages:"
+ls -l "$zipfile" "$setup" | awk '{print "  " $5 " bytes  " $NF}'
