@@ -27,7 +27,7 @@ static const char* const pageStart =
     "th:first-child, td:first-child, .summary td { text-align: left; }\n"
     "svg.chart { width: 100%; height: auto; }\n"
     ".day { break-inside: avoid; page-break-inside: avoid; }\n"
-    ".unreadable td:last-child { text-align: left; }\n"
+    ".unreadable td:last-child, .unreadable th:last-child { text-align: left; }\n"
     "code { white-space: pre-wrap; word-break: break-all; }\n"
     "@media print { body { margin: 0; max-width: none; } }\n"
     "</style>\n</head>\n<body>\n<h1>Counting report</h1>\n";

@@ -20,7 +20,12 @@ static std::string lastErrorText(DWORD error) {
         length--;
     if (length == 0)
         return "error " + std::to_string(error);
-    return std::string(text, length);
+    // Some texts hold a place for a name, which the callers give beside them.
+    std::string reason(text, length);
+    size_t insert = reason.find("%1");
+    if (insert != std::string::npos)
+        reason.replace(insert, 2, "the file");
+    return reason;
 }
 
 bool findDefaultReport(std::string* logPath, std::string* reportFolder) {
