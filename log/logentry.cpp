@@ -10,26 +10,31 @@ const char* const eventTexts[EVENT_KINDS] = {
     " - Session End", " - Logging is enabled",    " - Logging is disabled",
 };
 
+const unsigned char eventTextLengths[EVENT_KINDS] = {9, 24, 20, 16, 14, 21, 22};
+
 static bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Reads count digits at text; false if any is not a digit.
 static bool readDigits(const char* text, int count, int* number) {
-    int result = 0;
+    unsigned result = 0;
+    bool digits = true;
     for (int i = 0; i < count; i++) {
-        if (!isDigit(text[i]))
-            return false;
-        result = result * 10 + (text[i] - '0');
+        unsigned digit = (unsigned char)text[i] - (unsigned)'0';
+        digits &= digit <= 9;
+        result = result * 10 + digit;
     }
-    *number = result;
-    return true;
+    *number = (int)result;
+    return digits;
 }
 
 static int daysInMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month != 2)
+        return days[month - 1];
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return (month == 2 && leap) ? 29 : days[month - 1];
+    return leap ? 29 : 28;
 }
 
 static bool parseTimestamp(const char* text, LocalTime* time) {
@@ -63,8 +68,34 @@ static bool parseCounterValue(const char* text, size_t length, int* value) {
     return true;
 }
 
-static bool startsWith(const char* text, size_t length, const char* prefix, size_t prefixLength) {
-    return length >= prefixLength && memcmp(text, prefix, prefixLength) == 0;
+static inline bool holdsText(const char* rest, size_t restLength, int kind) {
+    return restLength >= eventTextLengths[kind] &&
+           memcmp(rest, eventTexts[kind], eventTextLengths[kind]) == 0;
+}
+
+// The one event whose text the line holds, told by the letters that differ, then
+// compared whole; -1 for none. Each comparison has a constant size, which compilers
+// turn into a few loads instead of a call.
+static int eventOf(const char* rest, size_t restLength) {
+    if (restLength < 9)
+        return -1;
+    switch (rest[3]) {
+    case 'C':
+        if (holdsText(rest, restLength, EVENT_COUNT))
+            return EVENT_COUNT;
+        return holdsText(rest, restLength, EVENT_CANCEL) ? EVENT_CANCEL : -1;
+    case 'R':
+        return holdsText(rest, restLength, EVENT_RESET) ? EVENT_RESET : -1;
+    case 'S':
+        if (holdsText(rest, restLength, EVENT_SESSION_START))
+            return EVENT_SESSION_START;
+        return holdsText(rest, restLength, EVENT_SESSION_END) ? EVENT_SESSION_END : -1;
+    case 'L':
+        if (holdsText(rest, restLength, EVENT_LOGGING_ENABLED))
+            return EVENT_LOGGING_ENABLED;
+        return holdsText(rest, restLength, EVENT_LOGGING_DISABLED) ? EVENT_LOGGING_DISABLED : -1;
+    }
+    return -1;
 }
 
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
@@ -77,23 +108,21 @@ bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
         return false;
     const char* rest = bytes + TIMESTAMP_LENGTH;
     size_t restLength = length - TIMESTAMP_LENGTH;
-    for (int kind = 0; kind < EVENT_KINDS; kind++) {
-        size_t textLength = strlen(eventTexts[kind]);
-        if (!startsWith(rest, restLength, eventTexts[kind], textLength))
-            continue;
-        const char* suffix = rest + textLength;
-        size_t suffixLength = restLength - textLength;
-        parsed.event = (LogEvent)kind;
-        if (kind == EVENT_COUNT || kind == EVENT_RESET) {
-            if (!parseCounterValue(suffix, suffixLength, &parsed.value))
-                return false;
-            if ((kind == EVENT_COUNT) != (parsed.value > 0))
-                return false;
-        } else if (suffixLength != 0) {
+    int kind = eventOf(rest, restLength);
+    if (kind < 0)
+        return false;
+    size_t textLength = eventTextLengths[kind];
+    const char* suffix = rest + textLength;
+    size_t suffixLength = restLength - textLength;
+    parsed.event = (LogEvent)kind;
+    if (kind == EVENT_COUNT || kind == EVENT_RESET) {
+        if (!parseCounterValue(suffix, suffixLength, &parsed.value))
             return false;
-        }
-        *entry = parsed;
-        return true;
+        if ((kind == EVENT_COUNT) != (parsed.value > 0))
+            return false;
+    } else if (suffixLength != 0) {
+        return false;
     }
-    return false;
+    *entry = parsed;
+    return true;
 }

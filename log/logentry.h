@@ -32,6 +32,7 @@ struct LogEntry {
 // What the program writes after the timestamp; a Count and a Reset are followed by
 // the counter's decimal value.
 extern const char* const eventTexts[EVENT_KINDS];
+extern const unsigned char eventTextLengths[EVENT_KINDS];
 
 // Takes one line without its line feed, tolerating one carriage return at its end.
 // True only for exactly what the program writes: a real date and time with a

@@ -38,19 +38,40 @@ void writeEventsHeader(OutputFile* events) {
     putText(events, "log,line,time,event,value\r\n");
 }
 
+static const unsigned char eventNameLengths[EVENT_KINDS] = {5, 6, 5, 13, 11, 15, 16};
+
+// A log writes a row per line: it is put together in place, and the counter value is
+// copied from the line, which holds it in just the digits the row needs.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
-    putText(events, label);
-    put(events, ",", 1);
-    putNumber(events, (int64_t)line.number);
-    put(events, ",", 1);
-    put(events, line.bytes, TIMESTAMP_LENGTH);
-    put(events, ",", 1);
-    putText(events, eventNames[entry.event]);
-    put(events, ",", 1);
-    if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET)
-        putNumber(events, entry.value);
-    put(events, "\r\n", 2);
+    enum { LONGEST_ROW_BESIDES_LABEL = 24 + TIMESTAMP_LENGTH + 16 + 10 + 6 };
+    if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
+        putText(events, label);
+        writeEventRow(events, "", line, entry);
+        return;
+    }
+    char* start = roomFor(events, label.size() + LONGEST_ROW_BESIDES_LABEL);
+    char* next = start;
+    memcpy(next, label.data(), label.size());
+    next += label.size();
+    *next++ = ',';
+    next = decimalDigits(next, (int64_t)line.number);
+    *next++ = ',';
+    memcpy(next, line.bytes, TIMESTAMP_LENGTH);
+    next += TIMESTAMP_LENGTH;
+    *next++ = ',';
+    memcpy(next, eventNames[entry.event], eventNameLengths[entry.event]);
+    next += eventNameLengths[entry.event];
+    *next++ = ',';
+    if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
+        size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
+        size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
+        memcpy(next, line.bytes + from, to - from);
+        next += to - from;
+    }
+    *next++ = '\r';
+    *next++ = '\n';
+    events->used += next - start;
 }
 
 static void writeTotalsRow(OutputFile* totals, const std::string& label, const char* period,

@@ -48,6 +48,26 @@ static void putf(OutputFile* page, const char* format, double a, double b, doubl
         put(page, text, (size_t)length < sizeof text ? (size_t)length : sizeof text - 1);
 }
 
+// The hours under every chart are the same: made once.
+static const std::string& hourAxisText() {
+    static std::string text;
+    if (!text.empty())
+        return text;
+    char piece[160];
+    for (int hour = 0; hour < HOURS_A_DAY; hour++) {
+        snprintf(
+            piece, sizeof piece,
+            "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"11\">%02d</text>\n",
+            PLOT_LEFT + (hour + 0.5) * SLOT_WIDTH, PLOT_BOTTOM + 16, hour);
+        text += piece;
+    }
+    snprintf(piece, sizeof piece,
+             "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"11\">hour</text>\n",
+             (PLOT_LEFT + PLOT_RIGHT) / 2, CHART_HEIGHT - 4);
+    text += piece;
+    return text;
+}
+
 static void writeAxes(OutputFile* page, const Scale& scale) {
     double zero = yOf(scale, 0);
     putf(page, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#444\"/>\n",
@@ -65,13 +85,7 @@ static void writeAxes(OutputFile* page, const Scale& scale) {
         putText(page, label);
         putText(page, "</text>\n");
     }
-    for (int hour = 0; hour < HOURS_A_DAY; hour++) {
-        putf(page,
-             "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"11\">%02.0f</text>\n",
-             PLOT_LEFT + (hour + 0.5) * SLOT_WIDTH, PLOT_BOTTOM + 16, hour, 0);
-    }
-    putf(page, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-size=\"11\">hour</text>\n",
-         (PLOT_LEFT + PLOT_RIGHT) / 2, CHART_HEIGHT - 4, 0, 0);
+    putText(page, hourAxisText());
 }
 
 static void writeBar(OutputFile* page, const Scale& scale, int hour, const DaySeries& one,

@@ -15,4 +15,5 @@ struct LogSummary {
     // The earliest and latest timestamp of its events; empty while it has none.
     char firstEvent[TIMESTAMP_LENGTH + 1];
     char lastEvent[TIMESTAMP_LENGTH + 1];
+    int64_t firstEventTime, lastEventTime; // YYYYMMDDhhmmss, to compare fast
 };

@@ -6,8 +6,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
-
 std::string pathInFolder(const std::string& folder, const char* name) {
     if (folder.empty())
         return name;
@@ -58,6 +56,12 @@ void put(OutputFile* output, const char* bytes, size_t length) {
     }
 }
 
+char* roomFor(OutputFile* output, size_t length) {
+    if (OUTPUT_BUFFER_BYTES - output->used < length)
+        writeBuffer(output);
+    return output->buffer + output->used;
+}
+
 void putText(OutputFile* output, const char* text) {
     put(output, text, strlen(text));
 }
@@ -66,17 +70,35 @@ void putText(OutputFile* output, const std::string& text) {
     put(output, text.data(), text.size());
 }
 
-void putNumber(OutputFile* output, int64_t number) {
+char* decimalDigits(char* text, int64_t number) {
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233"
+        "34353637383940414243444546474849505152535455565758596061626364656667"
+        "6869707172737475767778798081828384858687888990919293949596979899";
+    if (number < 0)
+        *text++ = '-';
+    uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
     char digits[24];
     char* start = digits + sizeof digits;
-    uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
-    do {
-        *--start = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (number < 0)
-        *--start = '-';
-    put(output, start, digits + sizeof digits - start);
+    while (magnitude >= 100) {
+        start -= 2;
+        memcpy(start, pairs + magnitude % 100 * 2, 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        start -= 2;
+        memcpy(start, pairs + magnitude * 2, 2);
+    } else {
+        *--start = (char)('0' + magnitude);
+    }
+    size_t length = digits + sizeof digits - start;
+    memcpy(text, start, length);
+    return text + length;
+}
+
+void putNumber(OutputFile* output, int64_t number) {
+    char digits[24];
+    put(output, digits, decimalDigits(digits, number) - digits);
 }
 
 bool closeOutput(OutputFile* output) {

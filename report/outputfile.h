@@ -21,7 +21,14 @@ std::string pathInFolder(const std::string& folder, const char* name);
 // Opens path's temporary file; false with errno set when it cannot be made.
 bool openOutput(OutputFile* output, const std::string& path);
 
+enum { OUTPUT_BUFFER_BYTES = 1 << 20 };
+
 void put(OutputFile* output, const char* bytes, size_t length);
+// Room for up to length bytes (at most OUTPUT_BUFFER_BYTES) at the end of the buffer,
+// to be filled and then counted in by advancing output->used.
+char* roomFor(OutputFile* output, size_t length);
+// Writes number's decimal digits at text; returns the end.
+char* decimalDigits(char* text, int64_t number);
 void putText(OutputFile* output, const char* text);
 void putText(OutputFile* output, const std::string& text);
 void putNumber(OutputFile* output, int64_t number);

@@ -32,11 +32,20 @@ struct Reading {
     std::string pageLabel;
 };
 
-static void noteTime(LogSummary* log, const char* timestamp) {
-    if (log->firstEvent[0] == '\0' || memcmp(timestamp, log->firstEvent, TIMESTAMP_LENGTH) < 0)
+// Lines mostly come in time order: the first comparison is usually the only one.
+static void noteTime(LogSummary* log, const LogEntry& entry, const char* timestamp) {
+    int64_t time = hourKeyOf(entry.time) * 10000 + entry.time.minute * 100 + entry.time.second;
+    if (log->lastEvent[0] == '\0') {
+        log->firstEventTime = log->lastEventTime = time;
         memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
-    if (memcmp(timestamp, log->lastEvent, TIMESTAMP_LENGTH) > 0 || log->lastEvent[0] == '\0')
         memcpy(log->lastEvent, timestamp, TIMESTAMP_LENGTH);
+    } else if (time > log->lastEventTime) {
+        log->lastEventTime = time;
+        memcpy(log->lastEvent, timestamp, TIMESTAMP_LENGTH);
+    } else if (time < log->firstEventTime) {
+        log->firstEventTime = time;
+        memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
+    }
 }
 
 static void takeLine(const LogLine& line, void* context) {
@@ -46,7 +55,7 @@ static void takeLine(const LogLine& line, void* context) {
     LogEntry entry;
     if (line.length == line.keptLength && parseLogLine(line.bytes, line.keptLength, &entry)) {
         addEntry(&log->table, entry);
-        noteTime(log, line.bytes);
+        noteTime(log, entry, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
         log->unreadableLines++;
