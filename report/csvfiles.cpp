@@ -55,7 +55,8 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    next = decimalDigits(next, (int64_t)line.number);
+    memcpy(next, line.numberText, line.numberLength);
+    next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
     next += TIMESTAMP_LENGTH;

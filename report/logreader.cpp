@@ -24,16 +24,43 @@ static void addToPartLine(PartLine* part, const char* bytes, size_t length) {
     part->length += length;
 }
 
-static void handOn(const char* bytes, size_t keptLength, uint64_t length, uint64_t* number,
+// The line number counts up in decimal too: rows that show it need no division.
+struct LineNumber {
+    uint64_t value;
+    char digits[24];
+    size_t start; // the number is digits[start] to the end
+};
+
+static void countUp(LineNumber* number) {
+    number->value++;
+    for (size_t i = sizeof number->digits; i-- > number->start;) {
+        if (number->digits[i] != '9') {
+            number->digits[i]++;
+            return;
+        }
+        number->digits[i] = '0';
+    }
+    number->digits[--number->start] = '1';
+}
+
+static void handOn(const char* bytes, size_t keptLength, uint64_t length, LineNumber* number,
                    LineHandler handle, void* context) {
-    LogLine line = {bytes, keptLength, length, ++*number};
+    countUp(number);
+    LogLine line = {bytes,
+                    keptLength,
+                    length,
+                    number->value,
+                    number->digits + number->start,
+                    sizeof number->digits - number->start};
     handle(line, context);
 }
 
 bool readLogLines(FILE* file, LineHandler handle, void* context) {
     PartLine part = {};
     bool inLine = false; // part holds the start of a line from an earlier block
-    uint64_t number = 0;
+    LineNumber number;
+    number.value = 0;
+    number.start = sizeof number.digits;
     for (;;) {
         errno = 0;
         size_t got = fread(block, 1, sizeof block, file);

@@ -11,10 +11,12 @@ enum {
 };
 
 struct LogLine {
-    const char* bytes; // the line's first keptLength bytes, without the line feed
-    size_t keptLength; // at most KEPT_LINE_BYTES
-    uint64_t length;   // the whole line's length
-    uint64_t number;   // from 1
+    const char* bytes;      // the line's first keptLength bytes, without the line feed
+    size_t keptLength;      // at most KEPT_LINE_BYTES
+    uint64_t length;        // the whole line's length
+    uint64_t number;        // from 1
+    const char* numberText; // the number in decimal, numberLength digits
+    size_t numberLength;
 };
 
 typedef void (*LineHandler)(const LogLine& line, void* context);

@@ -21,7 +21,7 @@ std::string pathInFolder(const std::string& folder, const char* name);
 // Opens path's temporary file; false with errno set when it cannot be made.
 bool openOutput(OutputFile* output, const std::string& path);
 
-enum { OUTPUT_BUFFER_BYTES = 1 << 20 };
+enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
 
 void put(OutputFile* output, const char* bytes, size_t length);
 // Room for up to length bytes (at most OUTPUT_BUFFER_BYTES) at the end of the buffer,

@@ -33,8 +33,8 @@ struct Reading {
 };
 
 // Lines mostly come in time order: the first comparison is usually the only one.
-static void noteTime(LogSummary* log, const LogEntry& entry, const char* timestamp) {
-    int64_t time = hourKeyOf(entry.time) * 10000 + entry.time.minute * 100 + entry.time.second;
+static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const char* timestamp) {
+    int64_t time = hour * 10000 + entry.time.minute * 100 + entry.time.second;
     if (log->lastEvent[0] == '\0') {
         log->firstEventTime = log->lastEventTime = time;
         memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
@@ -54,8 +54,9 @@ static void takeLine(const LogLine& line, void* context) {
     log->lines++;
     LogEntry entry;
     if (line.length == line.keptLength && parseLogLine(line.bytes, line.keptLength, &entry)) {
-        addEntry(&log->table, entry);
-        noteTime(log, entry, line.bytes);
+        HourKey hour = hourKeyOf(entry.time);
+        addEvent(&log->table, hour, entry.event);
+        noteTime(log, hour, entry, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
         log->unreadableLines++;

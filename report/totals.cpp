@@ -43,15 +43,15 @@ static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     return &hours[index].totals;
 }
 
-void addEntry(HourTable* table, const LogEntry& entry) {
-    EventTotals* totals = totalsOfHour(table, hourKeyOf(entry.time));
-    if (entry.event == EVENT_COUNT)
+void addEvent(HourTable* table, HourKey hour, LogEvent event) {
+    EventTotals* totals = totalsOfHour(table, hour);
+    if (event == EVENT_COUNT)
         totals->counts++;
-    else if (entry.event == EVENT_CANCEL)
+    else if (event == EVENT_CANCEL)
         totals->cancels++;
-    else if (entry.event == EVENT_RESET)
+    else if (event == EVENT_RESET)
         totals->resets++;
-    else if (entry.event == EVENT_SESSION_START)
+    else if (event == EVENT_SESSION_START)
         totals->sessions++;
 }
 

@@ -32,7 +32,7 @@ int64_t dayOf(HourKey hour);
 int64_t netOf(const EventTotals& totals);
 void addTotals(EventTotals* sum, const EventTotals& more);
 
-void addEntry(HourTable* table, const LogEntry& entry);
+void addEvent(HourTable* table, HourKey hour, LogEvent event);
 
 // The days that hold an event, oldest first, each the sum of its hours.
 struct DayTotals {
