@@ -1,0 +1,128 @@
+// Reading a log line: the exact inverse of composing one, so that hand edits, joined
+// or cut lines and stray bytes are told apart from what the program wrote.
+#include "log/logentry.h"
+
+#include <limits.h>
+#include <string.h>
+
+const char* const eventTexts[EVENT_KINDS] = {
+    " - Count ",      " - Cancel Previous Count", " - Reset Counter to ",   " - Session Start",
+    " - Session End", " - Logging is enabled",    " - Logging is disabled",
+};
+
+const unsigned char eventTextLengths[EVENT_KINDS] = {9, 24, 20, 16, 14, 21, 22};
+
+static bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads count digits at text; false if any is not a digit.
+static bool readDigits(const char* text, int count, int* number) {
+    unsigned result = 0;
+    bool digits = true;
+    for (int i = 0; i < count; i++) {
+        unsigned digit = (unsigned char)text[i] - (unsigned)'0';
+        digits &= digit <= 9;
+        result = result * 10 + digit;
+    }
+    *number = (int)result;
+    return digits;
+}
+
+static int daysInMonth(int year, int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month != 2)
+        return days[month - 1];
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 29 : 28;
+}
+
+static bool parseTimestamp(const char* text, LocalTime* time) {
+    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    LocalTime t;
+    if (!readDigits(text, 4, &t.year) || !readDigits(text + 5, 2, &t.month) ||
+        !readDigits(text + 8, 2, &t.day) || !readDigits(text + 11, 2, &t.hour) ||
+        !readDigits(text + 14, 2, &t.minute) || !readDigits(text + 17, 2, &t.second))
+        return false;
+    if (t.year < 1000 || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+        return false;
+    *time = t;
+    return true;
+}
+
+// The counter's text as the program prints it with "%d" for a value of 0 or more.
+static bool parseCounterValue(const char* text, size_t length, int* value) {
+    if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
+        return false;
+    long long number = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (!isDigit(text[i]))
+            return false;
+        number = number * 10 + (text[i] - '0');
+    }
+    if (number > INT_MAX)
+        return false;
+    *value = (int)number;
+    return true;
+}
+
+static inline bool holdsText(const char* rest, size_t restLength, int kind) {
+    return restLength >= eventTextLengths[kind] &&
+           memcmp(rest, eventTexts[kind], eventTextLengths[kind]) == 0;
+}
+
+// The one event whose text the line holds, told by the letters that differ, then
+// compared whole; -1 for none. Each comparison has a constant size, which compilers
+// turn into a few loads instead of a call.
+static int eventOf(const char* rest, size_t restLength) {
+    if (restLength < 9)
+        return -1;
+    switch (rest[3]) {
+    case 'C':
+        if (holdsText(rest, restLength, EVENT_COUNT))
+            return EVENT_COUNT;
+        return holdsText(rest, restLength, EVENT_CANCEL) ? EVENT_CANCEL : -1;
+    case 'R':
+        return holdsText(rest, restLength, EVENT_RESET) ? EVENT_RESET : -1;
+    case 'S':
+        if (holdsText(rest, restLength, EVENT_SESSION_START))
+            return EVENT_SESSION_START;
+        return holdsText(rest, restLength, EVENT_SESSION_END) ? EVENT_SESSION_END : -1;
+    case 'L':
+        if (holdsText(rest, restLength, EVENT_LOGGING_ENABLED))
+            return EVENT_LOGGING_ENABLED;
+        return holdsText(rest, restLength, EVENT_LOGGING_DISABLED) ? EVENT_LOGGING_DISABLED : -1;
+    }
+    return -1;
+}
+
+bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
+    if (length > 0 && bytes[length - 1] == '\r')
+        length--;
+    if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
+        return false;
+    LogEntry parsed = {};
+    if (!parseTimestamp(bytes, &parsed.time))
+        return false;
+    const char* rest = bytes + TIMESTAMP_LENGTH;
+    size_t restLength = length - TIMESTAMP_LENGTH;
+    int kind = eventOf(rest, restLength);
+    if (kind < 0)
+        return false;
+    size_t textLength = eventTextLengths[kind];
+    const char* suffix = rest + textLength;
+    size_t suffixLength = restLength - textLength;
+    parsed.event = (LogEvent)kind;
+    if (kind == EVENT_COUNT || kind == EVENT_RESET) {
+        if (!parseCounterValue(suffix, suffixLength, &parsed.value))
+            return false;
+        if ((kind == EVENT_COUNT) != (parsed.value > 0))
+            return false;
+    } else if (suffixLength != 0) {
+        return false;
+    }
+    *entry = parsed;
+    return true;
+}

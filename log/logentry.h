@@ -1,0 +1,41 @@
+// Reading one line of the program log back into its parts; no platform calls.
+#pragma once
+
+#include <stddef.h>
+
+#include "log/logline.h"
+
+// The seven events the program writes, in the order of eventTexts.
+enum LogEvent {
+    EVENT_COUNT,
+    EVENT_CANCEL,
+    EVENT_RESET,
+    EVENT_SESSION_START,
+    EVENT_SESSION_END,
+    EVENT_LOGGING_ENABLED,
+    EVENT_LOGGING_DISABLED,
+    EVENT_KINDS
+};
+
+enum {
+    TIMESTAMP_LENGTH = 19, // "YYYY-MM-DD hh:mm:ss"
+    // The longest line the program writes: a timestamp and " - Cancel Previous Count".
+    LONGEST_LOG_LINE = 43,
+};
+
+struct LogEntry {
+    LocalTime time;
+    LogEvent event;
+    int value; // the counter after a Count or a Reset; 0 for the other events
+};
+
+// What the program writes after the timestamp; a Count and a Reset are followed by
+// the counter's decimal value.
+extern const char* const eventTexts[EVENT_KINDS];
+extern const unsigned char eventTextLengths[EVENT_KINDS];
+
+// Takes one line without its line feed, tolerating one carriage return at its end.
+// True only for exactly what the program writes: a real date and time with a
+// four-digit year, one of the seven event texts, and a counter value without sign or
+// leading zero (1 to INT_MAX after a Count, 0 after a Reset).
+bool parseLogLine(const char* bytes, size_t length, LogEntry* entry);

@@ -1,0 +1,16 @@
+// Bytes of any kind as text in a page: every byte shown, none taken as markup.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+// Printable ASCII stays (with &, <, > and " as entities); bytes from 0x80 are read as
+// Windows-1252, the log's code page in practice; control bytes show as their symbols
+// (U+2400 to U+2421). The result is plain ASCII.
+std::string htmlText(const char* bytes, size_t length);
+std::string htmlText(const std::string& text);
+
+// "1 line", "2 lines".
+std::string linesText(uint64_t lines);

@@ -1,0 +1,100 @@
+// Lines are handed on from the block they lie in; only a line that runs across blocks
+// is gathered, and only its first KEPT_LINE_BYTES bytes, so memory stays the same for
+// a line of any length.
+#include "report/logreader.h"
+
+#include <errno.h>
+#include <string.h>
+
+enum { BLOCK_BYTES = 1 << 18 };
+
+static char block[BLOCK_BYTES];
+
+struct PartLine {
+    char bytes[KEPT_LINE_BYTES];
+    size_t keptLength;
+    uint64_t length;
+};
+
+static void addToPartLine(PartLine* part, const char* bytes, size_t length) {
+    size_t room = KEPT_LINE_BYTES - part->keptLength;
+    size_t kept = length < room ? length : room;
+    memcpy(part->bytes + part->keptLength, bytes, kept);
+    part->keptLength += kept;
+    part->length += length;
+}
+
+// The line number counts up in decimal too: rows that show it need no division.
+struct LineNumber {
+    uint64_t value;
+    char digits[24];
+    size_t start; // the number is digits[start] to the end
+};
+
+static void countUp(LineNumber* number) {
+    number->value++;
+    for (size_t i = sizeof number->digits; i-- > number->start;) {
+        if (number->digits[i] != '9') {
+            number->digits[i]++;
+            return;
+        }
+        number->digits[i] = '0';
+    }
+    number->digits[--number->start] = '1';
+}
+
+static void handOn(const char* bytes, size_t keptLength, uint64_t length, LineNumber* number,
+                   LineHandler handle, void* context) {
+    countUp(number);
+    LogLine line = {bytes,
+                    keptLength,
+                    length,
+                    number->value,
+                    number->digits + number->start,
+                    sizeof number->digits - number->start};
+    handle(line, context);
+}
+
+bool readLogLines(FILE* file, LineHandler handle, void* context) {
+    PartLine part = {};
+    bool inLine = false; // part holds the start of a line from an earlier block
+    LineNumber number;
+    number.value = 0;
+    number.start = sizeof number.digits;
+    for (;;) {
+        errno = 0;
+        size_t got = fread(block, 1, sizeof block, file);
+        const char* next = block;
+        const char* end = block + got;
+        while (next < end) {
+            const char* feed = (const char*)memchr(next, '\n', end - next);
+            if (feed == NULL) {
+                addToPartLine(&part, next, end - next);
+                inLine = true;
+                break;
+            }
+            size_t length = feed - next;
+            if (inLine) {
+                addToPartLine(&part, next, length);
+                handOn(part.bytes, part.keptLength, part.length, &number, handle, context);
+                part = PartLine();
+                inLine = false;
+            } else {
+                size_t kept = length < (size_t)KEPT_LINE_BYTES ? length : (size_t)KEPT_LINE_BYTES;
+                handOn(next, kept, length, &number, handle, context);
+            }
+            next = feed + 1;
+        }
+        if (got < sizeof block) {
+            if (ferror(file)) {
+                if (errno == 0)
+                    errno = EIO;
+                return false;
+            }
+            break;
+        }
+    }
+    if (inLine)
+        handOn(part.bytes, part.keptLength, part.length, &number, handle, context);
+    return true;
+}

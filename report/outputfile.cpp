@@ -1,0 +1,126 @@
+// Own buffering: a report writes millions of small pieces, and the C library's
+// per-call locking would cost more than the formatting.
+#include "report/outputfile.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+std::string pathInFolder(const std::string& folder, const char* name) {
+    if (folder.empty())
+        return name;
+    char last = folder[folder.size() - 1];
+    if (last == '/' || last == '\\')
+        return folder + name;
+#ifdef _WIN32
+    return folder + "\\" + name;
+#else
+    return folder + "/" + name;
+#endif
+}
+
+bool openOutput(OutputFile* output, const std::string& path) {
+    output->path = path;
+    output->tempPath = path + ".tmp";
+    output->used = 0;
+    output->error = 0;
+    output->buffer = (char*)malloc(OUTPUT_BUFFER_BYTES);
+    output->file = output->buffer ? fopen(output->tempPath.c_str(), "wb") : NULL;
+    if (output->file == NULL) {
+        int error = output->buffer ? errno : ENOMEM;
+        free(output->buffer);
+        output->buffer = NULL;
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+static void writeBuffer(OutputFile* output) {
+    if (output->used > 0 && output->error == 0 &&
+        fwrite(output->buffer, 1, output->used, output->file) != output->used)
+        output->error = errno ? errno : EIO;
+    output->used = 0;
+}
+
+void put(OutputFile* output, const char* bytes, size_t length) {
+    while (length > 0) {
+        if (output->used == OUTPUT_BUFFER_BYTES)
+            writeBuffer(output);
+        size_t room = OUTPUT_BUFFER_BYTES - output->used;
+        size_t piece = length < room ? length : room;
+        memcpy(output->buffer + output->used, bytes, piece);
+        output->used += piece;
+        bytes += piece;
+        length -= piece;
+    }
+}
+
+char* roomFor(OutputFile* output, size_t length) {
+    if (OUTPUT_BUFFER_BYTES - output->used < length)
+        writeBuffer(output);
+    return output->buffer + output->used;
+}
+
+void putText(OutputFile* output, const char* text) {
+    put(output, text, strlen(text));
+}
+
+void putText(OutputFile* output, const std::string& text) {
+    put(output, text.data(), text.size());
+}
+
+char* decimalDigits(char* text, int64_t number) {
+    static const char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233"
+        "34353637383940414243444546474849505152535455565758596061626364656667"
+        "6869707172737475767778798081828384858687888990919293949596979899";
+    if (number < 0)
+        *text++ = '-';
+    uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
+    char digits[24];
+    char* start = digits + sizeof digits;
+    while (magnitude >= 100) {
+        start -= 2;
+        memcpy(start, pairs + magnitude % 100 * 2, 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        start -= 2;
+        memcpy(start, pairs + magnitude * 2, 2);
+    } else {
+        *--start = (char)('0' + magnitude);
+    }
+    size_t length = digits + sizeof digits - start;
+    memcpy(text, start, length);
+    return text + length;
+}
+
+void putNumber(OutputFile* output, int64_t number) {
+    char digits[24];
+    put(output, digits, decimalDigits(digits, number) - digits);
+}
+
+bool closeOutput(OutputFile* output) {
+    if (output->file == NULL)
+        return output->error == 0;
+    writeBuffer(output);
+    if (fclose(output->file) != 0 && output->error == 0)
+        output->error = errno ? errno : EIO;
+    output->file = NULL;
+    free(output->buffer);
+    output->buffer = NULL;
+    errno = output->error;
+    return output->error == 0;
+}
+
+void discardOutput(OutputFile* output) {
+    if (output->file != NULL) {
+        fclose(output->file);
+        output->file = NULL;
+    }
+    free(output->buffer);
+    output->buffer = NULL;
+    if (!output->tempPath.empty())
+        remove(output->tempPath.c_str());
+}

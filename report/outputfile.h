@@ -1,0 +1,41 @@
+// A report file written under a temporary name, then put in place whole or not at all.
+#pragma once
+
+#include <stdint.h>
+#include <stdio.h>
+
+#include <string>
+
+struct OutputFile {
+    std::string path;     // the final name
+    std::string tempPath; // where it is written until it is put in place
+    FILE* file;
+    char* buffer;
+    size_t used;
+    int error; // errno of the first failed write, 0 while all is well
+};
+
+// The path of name in folder; an empty folder is the current one.
+std::string pathInFolder(const std::string& folder, const char* name);
+
+// Opens path's temporary file; false with errno set when it cannot be made.
+bool openOutput(OutputFile* output, const std::string& path);
+
+enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
+
+void put(OutputFile* output, const char* bytes, size_t length);
+// Room for up to length bytes (at most OUTPUT_BUFFER_BYTES) at the end of the buffer,
+// to be filled and then counted in by advancing output->used.
+char* roomFor(OutputFile* output, size_t length);
+// Writes number's decimal digits at text; returns the end.
+char* decimalDigits(char* text, int64_t number);
+void putText(OutputFile* output, const char* text);
+void putText(OutputFile* output, const std::string& text);
+void putNumber(OutputFile* output, int64_t number);
+
+// Writes out what is buffered and closes the file; false with errno set if any write
+// failed.
+bool closeOutput(OutputFile* output);
+
+// Closes the file if open and removes the temporary file.
+void discardOutput(OutputFile* output);

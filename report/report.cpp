@@ -1,0 +1,209 @@
+// One run: check every log can be read, write the three files under temporary names
+// while the logs stream through, then put them in place. Any failure removes what
+// was written, so a report is there whole or not at all.
+#include "report/report.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <vector>
+
+#include "report/commandline.h"
+#include "report/csvfiles.h"
+#include "report/htmlpage.h"
+#include "report/htmltext.h"
+#include "report/logreader.h"
+#include "report/logsummary.h"
+#include "report/outputfile.h"
+#include "report/system.h"
+
+enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
+
+// The unreadable rows wait in a file of their own until the page has its days.
+static const char* const outputNames[OUTPUT_FILES] = {"morvick-events.csv", "morvick-totals.csv",
+                                                      "morvick-report.html", "morvick-report.rows"};
+
+struct Reading {
+    LogSummary* log;
+    OutputFile* events;
+    OutputFile* unreadableRows;
+    std::string csvLabel;
+    std::string pageLabel;
+};
+
+// Lines mostly come in time order: the first comparison is usually the only one.
+static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const char* timestamp) {
+    int64_t time = hour * 10000 + entry.time.minute * 100 + entry.time.second;
+    if (log->lastEvent[0] == '\0') {
+        log->firstEventTime = log->lastEventTime = time;
+        memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
+        memcpy(log->lastEvent, timestamp, TIMESTAMP_LENGTH);
+    } else if (time > log->lastEventTime) {
+        log->lastEventTime = time;
+        memcpy(log->lastEvent, timestamp, TIMESTAMP_LENGTH);
+    } else if (time < log->firstEventTime) {
+        log->firstEventTime = time;
+        memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
+    }
+}
+
+static void takeLine(const LogLine& line, void* context) {
+    Reading* reading = (Reading*)context;
+    LogSummary* log = reading->log;
+    log->lines++;
+    LogEntry entry;
+    if (line.length == line.keptLength && parseLogLine(line.bytes, line.keptLength, &entry)) {
+        HourKey hour = hourKeyOf(entry.time);
+        addEvent(&log->table, hour, entry.event);
+        noteTime(log, hour, entry, line.bytes);
+        writeEventRow(reading->events, reading->csvLabel, line, entry);
+    } else {
+        log->unreadableLines++;
+        writeUnreadableRow(reading->unreadableRows, reading->pageLabel, line);
+    }
+}
+
+static int failure(const std::string& message) {
+    fprintf(stderr, "morvick-report: %s\n", message.c_str());
+    return EXIT_CANNOT_READ_OR_WRITE;
+}
+
+static std::string folderName(const std::string& folder) {
+    return folder.empty() ? "the current folder" : folder;
+}
+
+static void discardAll(OutputFile* outputs) {
+    for (int i = 0; i < OUTPUT_FILES; i++)
+        discardOutput(&outputs[i]);
+}
+
+// Every log is tried before anything is written, so that a wrong path costs nothing.
+static bool checkLogs(const ReportRequest& request, std::string* problem) {
+    for (const LogSource& source : request.logs) {
+        FILE* file = fopen(source.path.c_str(), "rb");
+        if (file == NULL) {
+            *problem = "cannot read " + source.path + ": " + strerror(errno);
+            return false;
+        }
+        fclose(file);
+    }
+    return true;
+}
+
+static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) {
+    FILE* file = fopen(log->source.path.c_str(), "rb");
+    bool read = false;
+    if (file != NULL) {
+        Reading reading = {log, &outputs[EVENTS_FILE], &outputs[UNREADABLE_ROWS],
+                           csvField(log->source.label), htmlText(log->source.label)};
+        read = readLogLines(file, takeLine, &reading);
+        int error = errno;
+        fclose(file);
+        errno = error;
+    }
+    if (!read)
+        *problem = "cannot read " + log->source.path + ": " + strerror(errno);
+    return read;
+}
+
+static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* logs,
+                         OutputFile* outputs, std::string* problem) {
+    std::string where = folderName(request.outputFolder);
+    for (int i = 0; i < OUTPUT_FILES; i++) {
+        if (!openOutput(&outputs[i], pathInFolder(request.outputFolder, outputNames[i]))) {
+            *problem = "cannot write the report into " + where + ": " + strerror(errno);
+            return false;
+        }
+    }
+    writeEventsHeader(&outputs[EVENTS_FILE]);
+    for (LogSummary& log : *logs) {
+        if (!readLog(&log, outputs, problem))
+            return false;
+    }
+    std::vector<LabelledTable> tables;
+    std::vector<const HourTable*> each;
+    for (const LogSummary& log : *logs) {
+        tables.push_back(LabelledTable{log.source.label, &log.table});
+        each.push_back(&log.table);
+    }
+    HourTable all = sumOfTables(each);
+    if (logs->size() > 1)
+        tables.push_back(LabelledTable{ALL_LOGS_LABEL, &all});
+    writeTotalsFile(&outputs[TOTALS_FILE], tables);
+    bool written = closeOutput(&outputs[UNREADABLE_ROWS]) &&
+                   writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL,
+                             outputs[UNREADABLE_ROWS].tempPath.c_str());
+    for (int i = 0; i < UNREADABLE_ROWS && written; i++)
+        written = closeOutput(&outputs[i]);
+    if (!written) {
+        *problem = "cannot write the report into " + where + ": " + strerror(errno);
+        return false;
+    }
+    for (int i = 0; i < UNREADABLE_ROWS; i++) {
+        std::string reason;
+        if (!replaceFile(outputs[i].tempPath, outputs[i].path, &reason)) {
+            *problem = "cannot put " + outputs[i].path + " in place: " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+static int writeReport(const ReportRequest& request) {
+    std::string problem;
+    if (!checkLogs(request, &problem))
+        return failure(problem);
+    if (!request.outputFolder.empty() && !makeFolder(request.outputFolder))
+        return failure("cannot write the report into " + request.outputFolder + ": " +
+                       strerror(errno));
+    std::vector<LogSummary> logs(request.logs.size());
+    uint64_t unreadable = 0;
+    for (size_t i = 0; i < logs.size(); i++)
+        logs[i].source = request.logs[i];
+    OutputFile outputs[OUTPUT_FILES] = {};
+    bool written = writeOutputs(request, &logs, outputs, &problem);
+    discardAll(outputs);
+    if (!written)
+        return failure(problem);
+    for (const LogSummary& log : logs)
+        unreadable += log.unreadableLines;
+    printf("morvick-report: wrote %s, %s and %s in %s\n", outputNames[PAGE_FILE],
+           outputNames[TOTALS_FILE], outputNames[EVENTS_FILE],
+           folderName(request.outputFolder).c_str());
+    if (unreadable > 0)
+        printf("morvick-report: %s could not be read; the page lists them\n",
+               linesText(unreadable).c_str());
+    fflush(stdout);
+    std::string reason;
+    if (request.openPage && !openInBrowser(outputs[PAGE_FILE].path, &reason))
+        fprintf(stderr, "morvick-report: cannot open the page in a browser: %s\n", reason.c_str());
+    return EXIT_REPORT_WRITTEN;
+}
+
+int runReportCommand(int argc, const char* const* argv) {
+    ReportRequest request;
+    std::string problem;
+    CommandLineResult result = readCommandLine(argc, argv, &request, &problem);
+    if (result == SHOW_HELP) {
+        fputs(usageText, stdout);
+        return EXIT_REPORT_WRITTEN;
+    }
+    if (result == WRONG_USAGE) {
+        fprintf(stderr, "morvick-report: %s (morvick-report --help tells more)\n", problem.c_str());
+        return EXIT_WRONG_USAGE;
+    }
+    if (result == RUN_REPORT)
+        return writeReport(request);
+    std::string logPath;
+    if (!findDefaultReport(&logPath, &request.outputFolder)) {
+        fputs(usageText, stderr);
+        return EXIT_WRONG_USAGE;
+    }
+    request.logs.push_back(LogSource{logPath, logPath});
+    request.openPage = true;
+    int exitCode = writeReport(request);
+    if (exitCode != EXIT_REPORT_WRITTEN)
+        holdOwnConsole();
+    return exitCode;
+}

@@ -1,0 +1,81 @@
+// Hours are found by a look at the last one used, then by a binary search: a log that
+// runs forward costs one comparison a line, one whose clock went back still sorts.
+#include "report/totals.h"
+
+#include <algorithm>
+
+HourKey hourKeyOf(const LocalTime& time) {
+    return (((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour;
+}
+
+int64_t dayOf(HourKey hour) {
+    return hour / 100;
+}
+
+int64_t netOf(const EventTotals& totals) {
+    return totals.counts - totals.cancels;
+}
+
+void addTotals(EventTotals* sum, const EventTotals& more) {
+    sum->counts += more.counts;
+    sum->cancels += more.cancels;
+    sum->resets += more.resets;
+    sum->sessions += more.sessions;
+}
+
+static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+    std::vector<HourTotals>& hours = table->hours;
+    if (!hours.empty() && hours[table->lastUsed].hour == hour)
+        return &hours[table->lastUsed].totals;
+    size_t index;
+    if (hours.empty() || hours.back().hour < hour) {
+        index = hours.size();
+        hours.push_back(HourTotals{hour, {}});
+    } else {
+        auto found =
+            std::lower_bound(hours.begin(), hours.end(), hour,
+                             [](const HourTotals& row, HourKey key) { return row.hour < key; });
+        index = found - hours.begin();
+        if (found == hours.end() || found->hour != hour)
+            hours.insert(found, HourTotals{hour, {}});
+    }
+    table->lastUsed = index;
+    return &hours[index].totals;
+}
+
+void addEvent(HourTable* table, HourKey hour, LogEvent event) {
+    EventTotals* totals = totalsOfHour(table, hour);
+    if (event == EVENT_COUNT)
+        totals->counts++;
+    else if (event == EVENT_CANCEL)
+        totals->cancels++;
+    else if (event == EVENT_RESET)
+        totals->resets++;
+    else if (event == EVENT_SESSION_START)
+        totals->sessions++;
+}
+
+std::vector<DayTotals> dayTotalsOf(const HourTable& table) {
+    std::vector<DayTotals> days;
+    for (const HourTotals& row : table.hours) {
+        if (days.empty() || days.back().day != dayOf(row.hour))
+            days.push_back(DayTotals{dayOf(row.hour), {}});
+        addTotals(&days.back().totals, row.totals);
+    }
+    return days;
+}
+
+HourTable sumOfTables(const std::vector<const HourTable*>& tables) {
+    std::vector<HourTotals> all;
+    for (const HourTable* table : tables)
+        all.insert(all.end(), table->hours.begin(), table->hours.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const HourTotals& a, const HourTotals& b) { return a.hour < b.hour; });
+    HourTable sum = {};
+    for (const HourTotals& row : all) {
+        if (sum.hours.empty() || sum.hours.back().hour != row.hour)
+            sum.hours.push_back(HourTotals{row.hour, {}});
+        addTotals(&sum.hours.back().totals, row.totals);
+    }
+    return sum;
+}

@@ -1,0 +1,335 @@
+// morvick-report on small logs: the rows of its two spreadsheet files, its page, its
+// exit codes, and that a failed run leaves no file behind.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+
+namespace fs = std::filesystem;
+
+static const char EVENTS_HEADER[] = "log,line,time,event,value\r\n";
+static const char TOTALS_HEADER[] = "log,period,start,counts,cancels,net,resets,sessions\r\n";
+
+class ReportTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/morvick-report-test-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        output = (folder / "out").string();
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+    }
+
+    std::string writeLog(const std::string& name, const std::string& bytes) {
+        fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    int run(std::vector<std::string> arguments) {
+        std::vector<const char*> argv = {"morvick-report"};
+        for (const std::string& argument : arguments)
+            argv.push_back(argument.c_str());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int exitCode = runReportCommand((int)argv.size(), argv.data());
+        printed = testing::internal::GetCapturedStdout();
+        complaint = testing::internal::GetCapturedStderr();
+        return exitCode;
+    }
+
+    std::string outputFile(const char* name) {
+        std::ifstream file(fs::path(output) / name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    std::vector<std::string> outputNames() {
+        std::vector<std::string> names;
+        if (fs::exists(output))
+            for (const auto& entry : fs::directory_iterator(output))
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder;
+    std::string output;
+    std::string printed, complaint;
+};
+
+static std::string rows(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+struct LogCase {
+    const char* name;
+    std::string log;
+    std::string events; // the rows after the header
+    std::string totals;
+};
+
+TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
+    const LogCase cases[] = {
+        {"each event",
+         "2024-03-05 09:00:02 - Session Start\n"
+         "2024-03-05 09:00:15 - Count 1\n"
+         "2024-03-05 09:00:16 - Count 2\n"
+         "2024-03-05 09:00:21 - Cancel Previous Count\n"
+         "2024-03-05 09:01:40 - Reset Counter to 0\n"
+         "2024-03-05 09:02:03 - Logging is enabled\n"
+         "2024-03-05 09:02:04 - Logging is disabled\n"
+         "2024-03-05 17:30:00 - Session End\n",
+         rows({"door,1,2024-03-05 09:00:02,session_start,", "door,2,2024-03-05 09:00:15,count,1",
+               "door,3,2024-03-05 09:00:16,count,2", "door,4,2024-03-05 09:00:21,cancel,",
+               "door,5,2024-03-05 09:01:40,reset,0", "door,6,2024-03-05 09:02:03,logging_enabled,",
+               "door,7,2024-03-05 09:02:04,logging_disabled,",
+               "door,8,2024-03-05 17:30:00,session_end,"}),
+         rows({"door,hour,2024-03-05 09:00,2,1,1,1,1", "door,hour,2024-03-05 17:00,0,0,0,0,0",
+               "door,day,2024-03-05,2,1,1,1,1"})},
+        {"CRLF lines",
+         "2024-03-05 09:00:15 - Count 1\r\n2024-03-05 09:00:16 - Reset Counter to 0\r\n",
+         rows({"door,1,2024-03-05 09:00:15,count,1", "door,2,2024-03-05 09:00:16,reset,0"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,1,0", "door,day,2024-03-05,1,0,1,1,0"})},
+        {"unreadable lines count in no total",
+         "2024-03-05 09:00:15 - Count 1\n"
+         "2024-03-05 09:00:16 - Count 2 by hand\n"
+         "2024-03-05 09:00:17 - Count 32024-03-06 10:00:00 - Session Start\n"
+         "\x01\xff\xfegarbage\n"
+         "\n"
+         "2024-03-05 09:00:1\n"
+         "2024-03-05 09:00:20 - Count 3\n",
+         rows({"door,1,2024-03-05 09:00:15,count,1", "door,7,2024-03-05 09:00:20,count,3"}),
+         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0", "door,day,2024-03-05,2,0,2,0,0"})},
+        {"a last line without a line feed is read",
+         "2024-03-05 09:00:15 - Count 1\n2024-03-05 09:10:00 - Session End",
+         rows({"door,1,2024-03-05 09:00:15,count,1", "door,2,2024-03-05 09:10:00,session_end,"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,day,2024-03-05,1,0,1,0,0"})},
+        {"counting across midnight",
+         "2024-12-31 23:59:59 - Count 1\n2025-01-01 00:00:00 - Count 2\n",
+         rows({"door,1,2024-12-31 23:59:59,count,1", "door,2,2025-01-01 00:00:00,count,2"}),
+         rows({"door,hour,2024-12-31 23:00,1,0,1,0,0", "door,hour,2025-01-01 00:00,1,0,1,0,0",
+               "door,day,2024-12-31,1,0,1,0,0", "door,day,2025-01-01,1,0,1,0,0"})},
+        {"a day with no events has no rows, several sessions a day and a start without end",
+         "2024-03-05 08:00:00 - Session Start\n2024-03-05 08:00:05 - Count 1\n"
+         "2024-03-05 12:00:00 - Session End\n2024-03-05 13:00:00 - Session Start\n"
+         "2024-03-05 13:00:01 - Count 1\n2024-03-07 08:00:00 - Session Start\n",
+         rows({"door,1,2024-03-05 08:00:00,session_start,", "door,2,2024-03-05 08:00:05,count,1",
+               "door,3,2024-03-05 12:00:00,session_end,",
+               "door,4,2024-03-05 13:00:00,session_start,", "door,5,2024-03-05 13:00:01,count,1",
+               "door,6,2024-03-07 08:00:00,session_start,"}),
+         rows({"door,hour,2024-03-05 08:00,1,0,1,0,1", "door,hour,2024-03-05 12:00,0,0,0,0,0",
+               "door,hour,2024-03-05 13:00,1,0,1,0,1", "door,hour,2024-03-07 08:00,0,0,0,0,1",
+               "door,day,2024-03-05,2,0,2,0,2", "door,day,2024-03-07,0,0,0,0,1"})},
+        {"the hour repeated when clocks go back is one hour",
+         "2024-10-27 02:10:00 - Count 1\n2024-10-27 02:50:00 - Count 2\n"
+         "2024-10-27 02:05:00 - Count 3\n2024-10-27 03:10:00 - Count 4\n",
+         rows({"door,1,2024-10-27 02:10:00,count,1", "door,2,2024-10-27 02:50:00,count,2",
+               "door,3,2024-10-27 02:05:00,count,3", "door,4,2024-10-27 03:10:00,count,4"}),
+         rows({"door,hour,2024-10-27 02:00,3,0,3,0,0", "door,hour,2024-10-27 03:00,1,0,1,0,0",
+               "door,day,2024-10-27,4,0,4,0,0"})},
+        {"hours come out oldest first when the lines do not",
+         "2024-03-05 10:00:00 - Count 1\n2024-03-05 09:00:00 - Count 2\n"
+         "2024-03-04 11:00:00 - Count 3\n2024-03-05 10:30:00 - Count 4\n",
+         rows({"door,1,2024-03-05 10:00:00,count,1", "door,2,2024-03-05 09:00:00,count,2",
+               "door,3,2024-03-04 11:00:00,count,3", "door,4,2024-03-05 10:30:00,count,4"}),
+         rows({"door,hour,2024-03-04 11:00,1,0,1,0,0", "door,hour,2024-03-05 09:00,1,0,1,0,0",
+               "door,hour,2024-03-05 10:00,2,0,2,0,0", "door,day,2024-03-04,1,0,1,0,0",
+               "door,day,2024-03-05,3,0,3,0,0"})},
+        {"a cancel in the next hour makes that hour's net negative",
+         "2024-03-05 09:59:59 - Count 1\n2024-03-05 10:00:01 - Cancel Previous Count\n",
+         rows({"door,1,2024-03-05 09:59:59,count,1", "door,2,2024-03-05 10:00:01,cancel,"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,hour,2024-03-05 10:00,0,1,-1,0,0",
+               "door,day,2024-03-05,1,1,0,0,0"})},
+        {"an empty log", "", "", ""},
+    };
+    for (const LogCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string log = writeLog("morvicklog.txt", row.log);
+        ASSERT_EQ(run({"-o", output, "door=" + log}), 0) << complaint;
+        EXPECT_EQ(outputFile("morvick-events.csv"), EVENTS_HEADER + row.events);
+        EXPECT_EQ(outputFile("morvick-totals.csv"), TOTALS_HEADER + row.totals);
+    }
+}
+
+TEST_F(ReportTest, SeveralLogsKeepTheirLabelsAndAreSummedAsAll) {
+    std::string north = writeLog("north.txt", "2024-03-05 09:00:15 - Count 1\n"
+                                              "2024-03-05 10:00:15 - Count 2\n");
+    std::string south = writeLog("south.txt", "2024-03-05 09:30:00 - Count 1\n"
+                                              "2024-03-05 09:31:00 - Cancel Previous Count\n"
+                                              "2024-03-06 08:00:00 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, "north, main door=" + north, "say \"south\"=" + south}), 0);
+    EXPECT_EQ(outputFile("morvick-events.csv"),
+              EVENTS_HEADER + rows({"\"north, main door\",1,2024-03-05 09:00:15,count,1",
+                                    "\"north, main door\",2,2024-03-05 10:00:15,count,2",
+                                    "\"say \"\"south\"\"\",1,2024-03-05 09:30:00,count,1",
+                                    "\"say \"\"south\"\"\",2,2024-03-05 09:31:00,cancel,",
+                                    "\"say \"\"south\"\"\",3,2024-03-06 08:00:00,count,1"}));
+    EXPECT_EQ(
+        outputFile("morvick-totals.csv"),
+        TOTALS_HEADER +
+            rows({"\"north, main door\",hour,2024-03-05 09:00,1,0,1,0,0",
+                  "\"north, main door\",hour,2024-03-05 10:00,1,0,1,0,0",
+                  "\"north, main door\",day,2024-03-05,2,0,2,0,0",
+                  "\"say \"\"south\"\"\",hour,2024-03-05 09:00,1,1,0,0,0",
+                  "\"say \"\"south\"\"\",hour,2024-03-06 08:00,1,0,1,0,0",
+                  "\"say \"\"south\"\"\",day,2024-03-05,1,1,0,0,0",
+                  "\"say \"\"south\"\"\",day,2024-03-06,1,0,1,0,0",
+                  "all,hour,2024-03-05 09:00,2,1,1,0,0", "all,hour,2024-03-05 10:00,1,0,1,0,0",
+                  "all,hour,2024-03-06 08:00,1,0,1,0,0", "all,day,2024-03-05,3,1,2,0,0",
+                  "all,day,2024-03-06,1,0,1,0,0"}));
+}
+
+TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
+    writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
+    fs::path here = fs::current_path();
+    fs::current_path(folder);
+    int exitCode = run({"door.txt"});
+    fs::current_path(here);
+    ASSERT_EQ(exitCode, 0) << complaint;
+    output = folder.string();
+    EXPECT_EQ(outputFile("morvick-events.csv"),
+              EVENTS_HEADER + rows({"door.txt,1,2024-03-05 09:00:15,count,1"}));
+}
+
+TEST_F(ReportTest, ALineOfAnyLengthIsReadInBlocksAndListedByItsStart) {
+    std::string longLine(300000, 'x');
+    std::string log = writeLog("morvicklog.txt", "2024-03-05 09:00:15 - Count 1\n" + longLine +
+                                                     "\n2024-03-05 09:00:16 - Count 2\n");
+    ASSERT_EQ(run({"-o", output, "door=" + log}), 0);
+    EXPECT_EQ(outputFile("morvick-events.csv"),
+              EVENTS_HEADER + rows({"door,1,2024-03-05 09:00:15,count,1",
+                                    "door,3,2024-03-05 09:00:16,count,2"}));
+    std::string page = outputFile("morvick-report.html");
+    EXPECT_NE(page.find("<td>door</td><td>2</td><td><code>" + std::string(80, 'x') +
+                        "</code> &#x2026; (300000 bytes)</td>"),
+              std::string::npos);
+    EXPECT_NE(printed.find("1 line could not be read"), std::string::npos) << printed;
+}
+
+TEST_F(ReportTest, PageHoldsTheSummaryABarPerHourAndTheUnreadableLinesEscaped) {
+    std::string log = writeLog("morvicklog.txt", "2024-03-05 09:00:15 - Count 1\n"
+                                                 "2024-03-05 09:00:16 - Count 2\n"
+                                                 "2024-03-05 17:10:00 - Count 3\n"
+                                                 "<b>&\"\x01\xe9 by hand\r\n"
+                                                 "2024-03-06 00:10:00 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, "<door>=" + log}), 0);
+    std::string page = outputFile("morvick-report.html");
+    const char* expected[] = {
+        "<tr><th>First event</th><td>2024-03-05 09:00:15</td></tr>",
+        "<tr><th>Last event</th><td>2024-03-06 00:10:00</td></tr>",
+        "<tr><th>Total net</th><td>4</td></tr>",
+        "<tr><th>Day with the most</th><td>2024-03-05: net 3</td></tr>",
+        "<h2>2024-03-05</h2>",
+        "<title>09:00-10:00: 2</title>",
+        "<title>17:00-18:00: 1</title>",
+        "<h2>2024-03-06</h2>",
+        "<title>00:00-01:00: 1</title>",
+        "<tr><td>&lt;door&gt;</td><td>3</td><td>0</td><td>3</td><td>0</td><td>0</td></tr>",
+        ("<tr><td>&lt;door&gt;</td><td>4</td><td><code>&lt;b&gt;&amp;&quot;&#x2401;&#xE9; by "
+         "hand</code></td></tr>"),
+    };
+    for (const char* text : expected)
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    EXPECT_EQ(page.find("http"), std::string::npos) << "nothing fetched from anywhere";
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    for (unsigned char c : page)
+        ASSERT_LT(c, 0x80) << "the page is plain ASCII";
+}
+
+TEST_F(ReportTest, WrongCommandLinesExitWithTwoAndWriteNothing) {
+    std::string log = writeLog("morvicklog.txt", "2024-03-05 09:00:15 - Count 1\n");
+    const std::vector<std::string> cases[] = {
+        {},
+        {"--bogus", log},
+        {"-o"},
+        {"-o", output},
+        {"-o", output, "-o", output, log},
+        {"-o", output, "=" + log},
+        {"-o", output, "door=", log},
+        {"-o", output, "a=" + log, "a=" + log},
+        {"-o", output, "all=" + log, "b=" + log},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_EQ(run(arguments), 2);
+        EXPECT_NE(complaint, "");
+        EXPECT_TRUE(outputNames().empty());
+    }
+    run({"--bogus"});
+    EXPECT_EQ(complaint.find('\n'), complaint.size() - 1) << "one line: " << complaint;
+    run({});
+    EXPECT_NE(complaint.find("Usage: morvick-report [-o DIR] LOG [LOG ...]"), std::string::npos);
+}
+
+TEST_F(ReportTest, HelpSaysHowToRunIt) {
+    EXPECT_EQ(run({"--help"}), 0);
+    for (const char* text : {"-o DIR", "NAME=PATH", "morvick-events.csv", "morvick-totals.csv",
+                             "morvick-report.html", "%APPDATA%\\morvick\\report\\"})
+        EXPECT_NE(printed.find(text), std::string::npos) << text;
+}
+
+TEST_F(ReportTest, ALogThatCannotBeReadExitsWithOneNamingItAndLeavesNoFile) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    fs::create_directory(folder / "a-folder");
+    struct Row {
+        std::string log;
+        const char* reason;
+    };
+    const Row cases[] = {
+        {(folder / "missing.txt").string(), "No such file or directory"},
+        {(folder / "a-folder").string(), "Is a directory"}, // opens, then fails to read
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.log);
+        EXPECT_EQ(run({"-o", output, "good=" + good, "bad=" + row.log}), 1);
+        EXPECT_EQ(complaint, "morvick-report: cannot read " + row.log + ": " + row.reason + "\n");
+        EXPECT_TRUE(outputNames().empty()) << "no file, no temporary one";
+    }
+}
+
+TEST_F(ReportTest, AFailedRunLeavesTheEarlierReportWholeAndNoTemporaryFile) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    std::string events = outputFile("morvick-events.csv");
+    fs::create_directory(folder / "a-folder");
+    EXPECT_EQ(run({"-o", output, good, (folder / "a-folder").string()}), 1);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+    EXPECT_EQ(outputFile("morvick-events.csv"), events);
+}
+
+TEST_F(ReportTest, AnOutputFolderThatCannotBeWrittenExitsWithOneNamingIt) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    std::string plainFile = writeLog("not-a-folder", "");
+    const std::string folders[] = {plainFile, plainFile + "/below", (folder / "no/such").string()};
+    for (const std::string& where : folders) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(run({"-o", where, good}), 1);
+        EXPECT_EQ(
+            complaint.rfind("morvick-report: cannot write the report into " + where + ": ", 0), 0u)
+            << complaint;
+    }
+    EXPECT_EQ(fs::file_size(plainFile), 0u);
+}
+
+TEST_F(ReportTest, AMissingOutputFolderIsMade) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+    EXPECT_NE(printed.find("morvick-report.html"), std::string::npos);
+}

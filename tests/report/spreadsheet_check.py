@@ -1,0 +1,121 @@
+"""The report's CSV files opened by a real spreadsheet: LibreOffice converts them to
+.xlsx, and the sheets read back hold numbers as numbers and the times as dates.
+
+Usage: spreadsheet_check.py MORVICK_REPORT WORK_DIR. Fails when a tool is missing."""
+import csv
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+
+NORTH = (
+    "2024-03-05 09:00:02 - Session Start\n"
+    "2024-03-05 09:00:15 - Count 1\n"
+    "2024-03-05 09:00:16 - Count 2\n"
+    "2024-03-05 09:00:21 - Cancel Previous Count\n"
+    "2024-03-05 23:59:59 - Count 2\n"
+    "2024-03-06 00:00:01 - Count 3\n"
+    "2024-03-06 00:05:00 - Reset Counter to 0\n"
+)
+SOUTH = "2024-03-05 10:00:00 - Count 1\n2024-03-05 10:00:05 - Cancel Previous Count\n" \
+        "2024-03-05 10:30:00 - Cancel Previous Count\n"
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def main():
+    report, work = sys.argv[1], os.path.abspath(sys.argv[2])
+    soffice = shutil.which("soffice")
+    if soffice is None:
+        fail("soffice is missing (Debian's libreoffice-calc-nogui)")
+    try:
+        import openpyxl
+    except ImportError:
+        fail("openpyxl is missing (Debian's python3-openpyxl)")
+
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    for name, text in (("north.txt", NORTH), ("south.txt", SOUTH)):
+        with open(os.path.join(work, name), "w", newline="") as log:
+            log.write(text)
+    out = os.path.join(work, "out")
+    subprocess.run([report, "-o", out, "north=" + os.path.join(work, "north.txt"),
+                    "south, side=" + os.path.join(work, "south.txt")], check=True)
+
+    # A profile and a HOME of its own in the build tree: nothing of the user's is touched.
+    env = dict(os.environ, HOME=os.path.join(work, "home"))
+    converted = os.path.join(work, "xlsx")
+    # Comma, double quote, UTF-8, from row 1, English, and "Detect special numbers" on,
+    # as in LibreOffice's import dialog: without it Calc takes a date alone as a date but
+    # leaves every date with a time ("2024-03-05 09:00") as text.
+    csv_filter = "CSV:44,34,76,1,,1033,false,true,true"
+    subprocess.run([soffice, "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+                    "--headless", "--infilter=" + csv_filter, "--convert-to", "xlsx",
+                    "--outdir", converted,
+                    os.path.join(out, "morvick-totals.csv"), os.path.join(out, "morvick-events.csv")],
+                   env=env, check=True, timeout=150, stdout=subprocess.DEVNULL)
+
+    check_totals(openpyxl, out, converted)
+    check_events(openpyxl, out, converted)
+    print("PASS")
+
+
+def sheet_rows(openpyxl, converted, name):
+    path = os.path.join(converted, name + ".xlsx")
+    if not os.path.exists(path):
+        fail(path + " was not made")
+    return list(openpyxl.load_workbook(path).active.iter_rows(values_only=True))
+
+
+def csv_rows(out, name):
+    with open(os.path.join(out, name + ".csv"), newline="") as file:
+        return list(csv.reader(file))
+
+
+def check_totals(openpyxl, out, converted):
+    written = csv_rows(out, "morvick-totals")
+    sheet = sheet_rows(openpyxl, converted, "morvick-totals")
+    if len(sheet) != len(written) or len(written) < 10:
+        fail("the sheet has %d rows, the file %d" % (len(sheet), len(written)))
+    if list(sheet[0]) != written[0]:
+        fail("header %r" % (sheet[0],))
+    for row, text in zip(sheet[1:], written[1:]):
+        if row[0] != text[0] or row[1] != text[1]:
+            fail("label or period %r for %r" % (row, text))
+        start = row[2]
+        if not isinstance(start, datetime.datetime):
+            fail("start %r is not a date (from %r)" % (start, text[2]))
+        pattern = "%Y-%m-%d %H:%M" if text[1] == "hour" else "%Y-%m-%d"
+        if start != datetime.datetime.strptime(text[2], pattern):
+            fail("start %r for %r" % (start, text[2]))
+        for value, figure in zip(row[3:], text[3:]):
+            if not isinstance(value, (int, float)) or isinstance(value, bool) \
+                    or value != int(figure):
+                fail("figure %r is not the number %s in %r" % (value, figure, text))
+    labels = {row[0] for row in sheet[1:]}
+    if labels != {"north", "south, side", "all"}:
+        fail("labels %r" % (labels,))
+    if not any(row[5] == -1 for row in sheet[1:]):
+        fail("a negative net did not come out as a number")
+
+
+def check_events(openpyxl, out, converted):
+    written = csv_rows(out, "morvick-events")
+    sheet = sheet_rows(openpyxl, converted, "morvick-events")
+    if len(sheet) != len(written):
+        fail("the events sheet has %d rows, the file %d" % (len(sheet), len(written)))
+    for row, text in zip(sheet[1:], written[1:]):
+        if row[1] != int(text[1]):
+            fail("line %r is not a number" % (row[1],))
+        if row[2] != datetime.datetime.strptime(text[2], "%Y-%m-%d %H:%M:%S"):
+            fail("time %r is not the date and time %s" % (row[2], text[2]))
+        if text[4] != "" and row[4] != int(text[4]):
+            fail("value %r is not the number %s" % (row[4], text[4]))
+
+
+if __name__ == "__main__":
+    main()
