@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "prefs/apppaths.h"
+#include "prefs/datafolder.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];
