@@ -6,6 +6,7 @@
 #include <limits.h>
 #include <stdio.h>
 
+#include "log/logline.h"
 #include "log/programlog.h"
 #include "prefs/preferences.h"
 #include "sound/cuetable.h"
@@ -41,7 +42,7 @@ void count() {
     showValue();
     sound(SoundCue::Count);
     if (preferences.loggingEnabled == 1)
-        logEvent(" - Count ", counterState.counterText);
+        logEvent(LOG_TEXT_COUNT, counterState.counterText);
 }
 
 void cancelPreviousCount() {
@@ -51,7 +52,7 @@ void cancelPreviousCount() {
     showValue();
     sound(SoundCue::Cancel);
     if (preferences.loggingEnabled == 1)
-        logEvent(" - Cancel Previous Count", "");
+        logEvent(LOG_TEXT_CANCEL, "");
 }
 
 void resetCounter() {
@@ -61,5 +62,5 @@ void resetCounter() {
     showValue();
     sound(SoundCue::Reset);
     if (preferences.loggingEnabled == 1)
-        logEvent(" - Reset Counter to ", counterState.counterText);
+        logEvent(LOG_TEXT_RESET, counterState.counterText);
 }

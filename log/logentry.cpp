@@ -6,11 +6,24 @@
 #include <string.h>
 
 const char* const eventTexts[EVENT_KINDS] = {
-    " - Count ",      " - Cancel Previous Count", " - Reset Counter to ",   " - Session Start",
-    " - Session End", " - Logging is enabled",    " - Logging is disabled",
+    LOG_TEXT_COUNT,
+    LOG_TEXT_CANCEL,
+    LOG_TEXT_RESET,
+    LOG_TEXT_SESSION_START,
+    LOG_TEXT_SESSION_END,
+    LOG_TEXT_LOGGING_ENABLED,
+    LOG_TEXT_LOGGING_DISABLED,
 };
 
-const unsigned char eventTextLengths[EVENT_KINDS] = {9, 24, 20, 16, 14, 21, 22};
+const unsigned char eventTextLengths[EVENT_KINDS] = {
+    sizeof LOG_TEXT_COUNT - 1,
+    sizeof LOG_TEXT_CANCEL - 1,
+    sizeof LOG_TEXT_RESET - 1,
+    sizeof LOG_TEXT_SESSION_START - 1,
+    sizeof LOG_TEXT_SESSION_END - 1,
+    sizeof LOG_TEXT_LOGGING_ENABLED - 1,
+    sizeof LOG_TEXT_LOGGING_DISABLED - 1,
+};
 
 static bool isDigit(char c) {
     return c >= '0' && c <= '9';

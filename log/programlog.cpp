@@ -53,17 +53,17 @@ void logEvent(const char* text, const char* suffix) {
 }
 
 void logSessionStart() {
-    logEvent(" - Session Start", "");
+    logEvent(LOG_TEXT_SESSION_START, "");
 }
 
 void logSessionEnd() {
-    logEvent(" - Session End", "");
+    logEvent(LOG_TEXT_SESSION_END, "");
 }
 
 void logLoggingEnabled() {
-    logEvent(" - Logging is enabled", "");
+    logEvent(LOG_TEXT_LOGGING_ENABLED, "");
 }
 
 void logLoggingDisabled() {
-    logEvent(" - Logging is disabled", "");
+    logEvent(LOG_TEXT_LOGGING_DISABLED, "");
 }
