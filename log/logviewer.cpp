@@ -8,9 +8,9 @@
 #include <string.h>
 
 #include "prefs/apppaths.h"
-#include "platform/dialogs.h"
-#include "platform/errorbox.h"
-#include "platform/systemfunctions.h"
+#include "prefs/dialogs.h"
+#include "prefs/errorbox.h"
+#include "prefs/systemfunctions.h"
 #include "prefs/datafolder.h"
 #include "res/messages.h"
 #include "res/resource.h"

@@ -8,7 +8,7 @@
 
 #include "log/logline.h"
 #include "prefs/apppaths.h"
-#include "platform/errorbox.h"
+#include "prefs/errorbox.h"
 #include "prefs/datafolder.h"
 #include "res/messages.h"
 

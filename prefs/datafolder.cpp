@@ -5,7 +5,7 @@
 #include <shlobj.h>
 #include <string.h>
 
-#include "platform/systemfunctions.h"
+#include "prefs/systemfunctions.h"
 #include "prefs/apppaths.h"
 
 // The data folder as the first lookup found it, for the whole run: empty when it could

@@ -3,8 +3,8 @@
 #include "prefs/preferencesdialog.h"
 
 #include "log/programlog.h"
-#include "platform/dialogs.h"
-#include "platform/systemfunctions.h"
+#include "prefs/dialogs.h"
+#include "prefs/systemfunctions.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "res/messages.h"

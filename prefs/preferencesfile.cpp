@@ -11,7 +11,7 @@
 #include "prefs/apppaths.h"
 #include "prefs/datafolder.h"
 #include "prefs/preferences.h"
-#include "platform/errorbox.h"
+#include "prefs/errorbox.h"
 #include "res/messages.h"
 
 void initPreferencesPath() {

@@ -1,9 +1,9 @@
 // The About box and its button to the product's web page.
 #include "shell/aboutbox.h"
 
-#include "platform/dialogs.h"
-#include "platform/errorbox.h"
-#include "platform/systemfunctions.h"
+#include "prefs/dialogs.h"
+#include "prefs/errorbox.h"
+#include "prefs/systemfunctions.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "shell/globals.h"

@@ -4,8 +4,8 @@
 
 #include <string.h>
 
-#include "platform/errorbox.h"
-#include "platform/systemfunctions.h"
+#include "prefs/errorbox.h"
+#include "prefs/systemfunctions.h"
 #include "res/messages.h"
 
 void openHelpFile(HWND window) {

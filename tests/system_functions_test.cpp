@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/systemfunctions.h"
+#include "prefs/systemfunctions.h"
 #include "prefs/apppaths.h"
 #include "prefs/datafolder.h"
 #include "prefs/preferences.h"

@@ -13,11 +13,13 @@ import sys
 # Bottom to top: a file includes only its own part and the parts before it in this
 # list. A file belongs to the part with the longest pattern that matches its path, so
 # the dialogs are picked out of the folders they share with the lower parts. Parts of
-# the same rank (shell and report) stand beside each other and include neither.
+# the same rank (shell and report) stand beside each other and include neither. What
+# every part shares (the error boxes, the end of a dialog, the system functions loaded
+# on first use) lives in prefs/, whose record is their first user, below the record.
 PARTS = [
     # (rank, part, patterns)
     (1, "res", ["res/*"]),
-    (2, "platform", ["platform/*"]),
+    (2, "shared", ["prefs/errorbox.*", "prefs/dialogs.h", "prefs/systemfunctions.*"]),
     (3, "record", ["prefs/*"]),
     (4, "log", ["log/*"]),
     (5, "sound", ["sound/*"]),
@@ -26,7 +28,7 @@ PARTS = [
     (8, "shell", ["shell/*"]),
     (8, "report", ["report/*"]),
 ]
-SOURCE_FOLDERS = ["res", "platform", "prefs", "log", "sound", "core", "shell", "report"]
+SOURCE_FOLDERS = ["res", "prefs", "log", "sound", "core", "shell", "report"]
 SUFFIXES = {".h", ".cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

@@ -1,5 +1,5 @@
 // Finding the system DLLs' functions on first use: one table, one lookup each.
-#include "platform/systemfunctions.h"
+#include "prefs/systemfunctions.h"
 
 SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
     {"comdlg32.dll", "GetOpenFileNameA", false, NULL, 0},
