@@ -98,13 +98,7 @@ class MainWindowTest : public ::testing::Test {
         appPaths = {};
         appInstance = GetModuleHandleA(NULL);
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = mainWindowProc;
-        windowClass.hInstance = appInstance;
-        windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-        windowClass.lpszClassName = "Morvick";
-        RegisterClassA(&windowClass);
+        ASSERT_TRUE(registerMainWindowClass());
         mainWindowHandle = CreateWindowExA(
             0, "Morvick", "Morvick", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
             workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
