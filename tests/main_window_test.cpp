@@ -17,10 +17,11 @@
 #include "shell/mainwindow.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/preferences_text.h"
 
-static const char NO_SPLASH_FILE[] =
-    "0\n1\n0\n0\n0\n510\n10\n50\n0\n16777215\n500\n700\n0\n"
-    "Arial\nNo file selected\nNo file selected\nNo file selected\n";
+// No startup screen and no sounds: the window is made at once and quietly.
+static const std::string NO_SPLASH_FILE = quickPreferences(
+    {{COUNT_SOUND_ENABLED, "0"}, {CANCEL_SOUND_ENABLED, "0"}, {RESET_SOUND_ENABLED, "0"}});
 
 // Runs steps from a thread of its own against this process's dialogs: each step waits
 // for a dialog with its caption, then acts on it.

@@ -5,7 +5,7 @@
 
 #include "res/resource.h"
 #include "tests/bench/bench.h"
-#include "tests/bench/bench_driver.h"
+#include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
@@ -23,7 +23,7 @@ static int countLines(const std::string& path, const char* marker) {
 
 // A program being counted into, and the seconds its batches took so far.
 struct Counted {
-    Program program;
+    HWND window = NULL;
     HWND display = NULL;
     std::string file;
     std::vector<double> batchTimes;
@@ -32,11 +32,11 @@ struct Counted {
 // One batch of key presses, timed from the first press until the display shows the
 // new total; after the last batch, until the file holds every count line too.
 static bool countBatch(Counted& counted, int total) {
-    if (!bringToFront(counted.program.window))
+    if (!bringToFront(counted.window))
         return false;
     std::string target = std::to_string(total);
     double start = now();
-    pressKey(VK_UP, BATCH);
+    pressKey(VK_UP, {}, BATCH);
     bool shown = waitUntil([&] { return windowText(counted.display) == target; });
     if (shown && total == COUNTS)
         shown = waitUntil([&] { return countLines(counted.file, " - Count ") == COUNTS; });
@@ -56,68 +56,71 @@ static double sum(const std::vector<double>& values) {
 
 // The program's chooser, once it is open: any dialog of the process but a message box.
 static HWND chooserOf(DWORD processId) {
-    HWND dialog = windowOf(processId, "#32770");
-    return dialog != NULL && GetDlgItem(dialog, 0xFFFF) == NULL ? dialog : NULL;
+    for (HWND dialog : windowsOf(processId, "#32770"))
+        if (GetDlgItem(dialog, MESSAGE_BOX_TEXT) == NULL)
+            return dialog;
+    return NULL;
 }
 
 // Font, text colour and background colour in turn, commands first to last - 1; every
 // fifth is confirmed.
-static bool runAppearanceCommands(Program& program, int first, int last) {
-    DWORD processId = program.process.dwProcessId;
+static bool runAppearanceCommands(Morvick& morvick, int first, int last) {
+    DWORD processId = morvick.processId();
     for (int i = first; i < last; i++) {
-        PostMessageA(program.window, WM_COMMAND, IDM_FONT + i % 3, 0);
+        PostMessageA(morvick.window, WM_COMMAND, IDM_FONT + i % 3, 0);
         HWND chooser = NULL;
         if (!waitUntil([&] { return (chooser = chooserOf(processId)) != NULL; })) {
             fprintf(stderr, "command %d opened no chooser\n", IDM_FONT + i % 3);
             return false;
         }
         PostMessageA(chooser, WM_COMMAND, i % 5 == 4 ? IDOK : IDCANCEL, 0);
-        if (!waitUntil([&] { return !IsWindow(chooser); }) || !roundTrip(program.window))
+        if (!waitUntil([&] { return !IsWindow(chooser); }) || !roundTrip(morvick.window))
             return false;
     }
     return true;
 }
 
 int main() {
-    prepareMorvickFolder(true, true);
-    Counted morvick, baseline;
-    morvick.file = morvickLogPath();
+    prepareDataFolder(quickPreferences());
+    Morvick morvick;
+    Program baselineProgram(benchProgramPath("count_baseline.exe"));
+    Counted subject, baseline;
+    subject.file = logPath();
     baseline.file = dataFolder() + "\\baseline.txt";
-    if (!startProgram(morvick.program, morvickPath(), "Morvick") ||
-        !startProgram(baseline.program, benchProgramPath("count_baseline.exe"), "CountBaseline",
-                      baseline.file))
+    if (!morvick.launch() || !baselineProgram.start("", baseline.file) ||
+        (baseline.window = baselineProgram.waitForWindow("CountBaseline")) == NULL) {
+        fprintf(stderr, "counting: a program did not start\n");
         return 1;
-    morvick.display = childOfClass(morvick.program.window, "Edit");
-    baseline.display = childOfClass(baseline.program.window, "Edit");
-    HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                               morvick.program.process.dwProcessId);
-    HANDLE baselineQuery = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                                       baseline.program.process.dwProcessId);
+    }
+    subject.window = morvick.window;
+    subject.display = morvick.display;
+    baseline.display = FindWindowExA(baseline.window, NULL, "Edit", NULL);
+    HANDLE query = morvick.processHandle();
+    HANDLE baselineQuery = baselineProgram.handle();
     double afterStart = privateBytes(query);
     double baselineAfterStart = privateBytes(baselineQuery);
 
     // Both programs run side by side and take the batches in turn.
     bool counted = true;
     for (int total = BATCH; counted && total <= COUNTS; total += BATCH)
-        counted = countBatch(morvick, total) && countBatch(baseline, total);
+        counted = countBatch(subject, total) && countBatch(baseline, total);
     double afterCounts = privateBytes(query);
     double baselineAfterCounts = privateBytes(baselineQuery);
-    CloseHandle(baselineQuery);
     // The first of each chooser loads what every later one reuses.
-    bool used = counted && runAppearanceCommands(morvick.program, 0, 3);
+    bool used = counted && runAppearanceCommands(morvick, 0, 3);
     double afterFirstChoosers = privateBytes(query);
-    used = used && runAppearanceCommands(morvick.program, 3, APPEARANCE_COMMANDS);
+    used = used && runAppearanceCommands(morvick, 3, APPEARANCE_COMMANDS);
     double afterUse = privateBytes(query);
-    CloseHandle(query);
-    stopProgram(morvick.program);
-    stopProgram(baseline.program);
+    morvick.close();
+    morvick.waitForExit();
+    baselineProgram.stop(baseline.window);
     if (!used)
         return 1;
 
     printf("counting: %d key presses in batches of %d, taken in turn; median batch %.3f s, "
            "baseline %.3f s\n",
-           COUNTS, BATCH, median(morvick.batchTimes), median(baseline.batchTimes));
-    report("10,000 counts", sum(morvick.batchTimes), sum(baseline.batchTimes), "s", "aim <= 1.2");
+           COUNTS, BATCH, median(subject.batchTimes), median(baseline.batchTimes));
+    report("10,000 counts", sum(subject.batchTimes), sum(baseline.batchTimes), "s", "aim <= 1.2");
     printf("memory: %.0f KB after start, %.0f KB after %d counts, %.0f KB after the first "
            "3 choosers, %.0f KB after all %d (growth over the last %d: %+.0f KB)\n",
            afterStart / 1024, afterCounts / 1024, COUNTS, afterFirstChoosers / 1024,

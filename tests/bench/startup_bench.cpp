@@ -1,26 +1,28 @@
 // Figure 4: from CreateProcess to the main window painted and idle, morvick.exe (no
 // startup screen) against the minimal window program, alternated.
 #include "tests/bench/bench.h"
-#include "tests/bench/bench_driver.h"
+#include "tests/e2e/driver.h"
 
 static const int RUNS = 15;
 
 // Seconds to start the program and see its window; negative on a failure.
 static double timeStart(const std::string& path, const char* windowClass) {
-    Program program;
+    Program program(path);
     double start = now();
-    bool shown = startProgram(program, path, windowClass);
+    HWND window = program.start() ? program.waitForWindow(windowClass) : NULL;
     double elapsed = now() - start;
-    stopProgram(program);
-    return shown ? elapsed : -1;
+    program.stop(window);
+    if (window == NULL)
+        fprintf(stderr, "%s did not show its window\n", path.c_str());
+    return window != NULL ? elapsed : -1;
 }
 
 int main() {
-    prepareMorvickFolder(true, true);
+    prepareDataFolder(quickPreferences());
     std::string minimal = benchProgramPath("minimal_window.exe");
     std::vector<double> morvickTimes, minimalTimes;
     for (int run = 0; run < RUNS; run++) {
-        double subject = timeStart(morvickPath(), "Morvick");
+        double subject = timeStart(programPath(), "Morvick");
         double baseline = timeStart(minimal, "MinimalWindow");
         if (subject < 0 || baseline < 0)
             return 1;
