@@ -1,10 +1,13 @@
 // Figures 5 and 6: 10,000 Up key presses into morvick.exe (logging and sound on) against
-// the count baseline program driven the same way; then morvick's private memory after
-// those counts and 100 font and colour commands, against its memory after start.
+// the count baseline, which shows the same screen and does the least a count must do,
+// driven the same way and in turn; then how much memory and how many GDI objects
+// morvick holds after those counts and 100 font and colour commands, against the
+// baseline's own growth over its 10,000 cues.
 #include <string.h>
 
 #include "res/resource.h"
 #include "tests/bench/bench.h"
+#include "tests/bench/gdi_objects.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
@@ -80,7 +83,30 @@ static bool runAppearanceCommands(Morvick& morvick, int first, int last) {
     return true;
 }
 
+// What a process holds at one moment.
+struct Holding {
+    double bytes;
+    GdiObjects gdi;
+};
+
+// Taken once the process's GDI objects have stayed the same for half a second: windows
+// that have just closed give back their drawing objects a moment later.
+static Holding holding(HANDLE process) {
+    GdiObjects objects = gdiObjectsOf(process);
+    DWORD steadySince = GetTickCount();
+    waitUntil([&] {
+        GdiObjects now = gdiObjectsOf(process);
+        if (now.all != objects.all || now.fontsAndBrushes != objects.fontsAndBrushes) {
+            objects = now;
+            steadySince = GetTickCount();
+        }
+        return GetTickCount() - steadySince >= 500;
+    });
+    return {privateBytes(process), objects};
+}
+
 int main() {
+    bool gdiReadable = gdiObjectsReadable();
     prepareDataFolder(quickPreferences());
     Morvick morvick;
     Program baselineProgram(benchProgramPath("count_baseline.exe"));
@@ -95,22 +121,21 @@ int main() {
     subject.window = morvick.window;
     subject.display = morvick.display;
     baseline.display = FindWindowExA(baseline.window, NULL, "Edit", NULL);
-    HANDLE query = morvick.processHandle();
-    HANDLE baselineQuery = baselineProgram.handle();
-    double afterStart = privateBytes(query);
-    double baselineAfterStart = privateBytes(baselineQuery);
+    Holding afterStart = holding(morvick.processHandle());
+    Holding baselineAfterStart = holding(baselineProgram.handle());
 
     // Both programs run side by side and take the batches in turn.
     bool counted = true;
     for (int total = BATCH; counted && total <= COUNTS; total += BATCH)
         counted = countBatch(subject, total) && countBatch(baseline, total);
-    double afterCounts = privateBytes(query);
-    double baselineAfterCounts = privateBytes(baselineQuery);
-    // The first of each chooser loads what every later one reuses.
+    Holding afterCounts = holding(morvick.processHandle());
+    Holding baselineAfterCounts = holding(baselineProgram.handle());
+    // The first of each chooser loads what every later one reuses: the common dialogs'
+    // library, its templates and fonts, once per run.
     bool used = counted && runAppearanceCommands(morvick, 0, 3);
-    double afterFirstChoosers = privateBytes(query);
+    Holding afterFirstChoosers = holding(morvick.processHandle());
     used = used && runAppearanceCommands(morvick, 3, APPEARANCE_COMMANDS);
-    double afterUse = privateBytes(query);
+    Holding afterUse = holding(morvick.processHandle());
     morvick.close();
     morvick.waitForExit();
     baselineProgram.stop(baseline.window);
@@ -120,16 +145,52 @@ int main() {
     printf("counting: %d key presses in batches of %d, taken in turn; median batch %.3f s, "
            "baseline %.3f s\n",
            COUNTS, BATCH, median(subject.batchTimes), median(baseline.batchTimes));
-    report("10,000 counts", sum(subject.batchTimes), sum(baseline.batchTimes), "s", "aim <= 1.2");
-    printf("memory: %.0f KB after start, %.0f KB after %d counts, %.0f KB after the first "
-           "3 choosers, %.0f KB after all %d (growth over the last %d: %+.0f KB)\n",
-           afterStart / 1024, afterCounts / 1024, COUNTS, afterFirstChoosers / 1024,
-           afterUse / 1024, APPEARANCE_COMMANDS, APPEARANCE_COMMANDS - 3,
-           (afterUse - afterFirstChoosers) / 1024);
-    printf("memory: the count baseline grew %+.0f KB over the same counts (%.0f KB to %.0f KB)\n",
-           (baselineAfterCounts - baselineAfterStart) / 1024, baselineAfterStart / 1024,
-           baselineAfterCounts / 1024);
-    report("private memory after use", afterUse / 1024, afterStart / 1024, "KB", "aim 1.0");
+    report("10,000 counts", sum(subject.batchTimes), sum(baseline.batchTimes), "s", "aim <= 1.05");
+
+    const double KB = 1024;
+    double countGrowth = afterCounts.bytes - afterStart.bytes;
+    double commandGrowth = afterUse.bytes - afterFirstChoosers.bytes;
+    double baselineGrowth = baselineAfterCounts.bytes - baselineAfterStart.bytes;
+    printf("memory: %.0f KB after start, %.0f KB after %d counts (%+.0f KB), %.0f KB after the "
+           "first 3 choosers (%+.0f KB, once per run), %.0f KB after all %d commands (%+.0f KB "
+           "over the last %d)\n",
+           afterStart.bytes / KB, afterCounts.bytes / KB, COUNTS, countGrowth / KB,
+           afterFirstChoosers.bytes / KB, (afterFirstChoosers.bytes - afterCounts.bytes) / KB,
+           afterUse.bytes / KB, APPEARANCE_COMMANDS, commandGrowth / KB, APPEARANCE_COMMANDS - 3);
+    printf("memory: the count baseline grew %+.0f KB over its %d cues (%.0f KB to %.0f KB)\n",
+           baselineGrowth / KB, COUNTS, baselineAfterStart.bytes / KB,
+           baselineAfterCounts.bytes / KB);
+    printf("memory: morvick's counts alone grew %.3f times the baseline's cues\n",
+           baselineGrowth != 0 ? countGrowth / baselineGrowth : 0.0);
+    report("memory growth / baseline's", (countGrowth + commandGrowth) / KB, baselineGrowth / KB,
+           "KB", "aim <= 1.0");
+
+    if (!gdiReadable) {
+        printf("GDI objects: this system's handle table cannot be read; not measured\n");
+    } else {
+        printf("GDI objects of morvick (fonts and brushes / all): %d / %d after start, %d / %d "
+               "after the counts, %d / %d after the first 3 choosers, %d / %d after all %d "
+               "commands; the baseline: %d / %d, then %d / %d\n",
+               afterStart.gdi.fontsAndBrushes, afterStart.gdi.all, afterCounts.gdi.fontsAndBrushes,
+               afterCounts.gdi.all, afterFirstChoosers.gdi.fontsAndBrushes,
+               afterFirstChoosers.gdi.all, afterUse.gdi.fontsAndBrushes, afterUse.gdi.all,
+               APPEARANCE_COMMANDS, baselineAfterStart.gdi.fontsAndBrushes,
+               baselineAfterStart.gdi.all, baselineAfterCounts.gdi.fontsAndBrushes,
+               baselineAfterCounts.gdi.all);
+        report("GDI objects after the counts", afterCounts.gdi.all, afterStart.gdi.all, "",
+               "aim 1.0 (none left over)");
+        // The device contexts that the system caches for drawn windows vary by a few from
+        // one moment to the next; the program's own objects are fonts and brushes, and a
+        // leak of its display font or background brush would leave at least one for every
+        // font or background colour command.
+        printf("GDI objects: the %d commands after the first 3 left %+d fonts and brushes; a "
+               "leak of the display font or brush would leave %d or more\n",
+               APPEARANCE_COMMANDS - 3,
+               afterUse.gdi.fontsAndBrushes - afterFirstChoosers.gdi.fontsAndBrushes,
+               (APPEARANCE_COMMANDS - 3) / 3);
+        report("fonts+brushes after commands", afterUse.gdi.fontsAndBrushes,
+               afterFirstChoosers.gdi.fontsAndBrushes, "", "aim 1.0 (none left over)");
+    }
     removeDataFolder();
     return 0;
 }
