@@ -5,7 +5,7 @@
 #include "tests/bench/bench.h"
 #include "tests/e2e/driver.h"
 
-static const int ROUNDS = 31;
+static const int ROUNDS = 41;
 
 struct Contender {
     std::string path;
@@ -50,6 +50,17 @@ int main() {
     printf("startup: %d rounds of the three in turn; medians: morvick %.1f ms, same-look floor "
            "%.1f ms, minimal window %.1f ms\n",
            ROUNDS, morvick, floor, minimal);
+    // The load of a shared machine drifts; within a round the three meet the same load.
+    std::vector<double> roundRatios;
+    for (int round = 0; round < ROUNDS; round++)
+        roundRatios.push_back(contenders[0].times[round] / contenders[1].times[round]);
+    auto fastest = [](const Contender& c) {
+        return *std::min_element(c.times.begin(), c.times.end()) * 1e3;
+    };
+    printf("startup: the median of the rounds' own ratios to the floor is %.3f; the fastest "
+           "starts: morvick %.1f ms, floor %.1f ms, minimal window %.1f ms\n",
+           median(roundRatios), fastest(contenders[0]), fastest(contenders[1]),
+           fastest(contenders[2]));
     report("start-up / same-look floor", morvick, floor, "ms", "aim <= 1.05");
     report("start-up / minimal window", morvick, minimal, "ms", "");
     return 0;
