@@ -42,20 +42,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         ExitProcess((UINT)message.wParam);
     }
 
-    // The icon, cursor, keys and work area are not checked: without them the program
-    // still counts through its buttons and menu.
-    appIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_APP));
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = mainWindowProc;
-    windowClass.hInstance = appInstance;
-    windowClass.hIcon = appIcon;
-    windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
-    windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-    windowClass.lpszClassName = "Morvick";
-    if (!RegisterClassA(&windowClass))
+    if (!registerMainWindowClass())
         failStartup();
 
+    // The keys and work area are not checked: without them the program still counts
+    // through its buttons and menu.
     accelTable = LoadAcceleratorsA(appInstance, MAKEINTRESOURCEA(IDR_ACCEL));
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
 

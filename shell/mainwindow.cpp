@@ -201,3 +201,17 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
+
+// The icon and cursor are not checked: without them the program still counts.
+bool registerMainWindowClass() {
+    appIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_APP));
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = appInstance;
+    windowClass.hIcon = appIcon;
+    windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
+    windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
+    windowClass.lpszClassName = "Morvick";
+    return RegisterClassA(&windowClass) != 0;
+}

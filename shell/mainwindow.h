@@ -5,3 +5,7 @@
 #include <windows.h>
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Registers the window class "Morvick" with the program icon (loaded into appIcon),
+// the arrow cursor and the main menu; appInstance must be set. False on a failure.
+bool registerMainWindowClass();

@@ -17,10 +17,11 @@
 #include "shell/mainwindow.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/preferences_text.h"
 
-static const char NO_SPLASH_FILE[] =
-    "0\n1\n0\n0\n0\n510\n10\n50\n0\n16777215\n500\n700\n0\n"
-    "Arial\nNo file selected\nNo file selected\nNo file selected\n";
+// No startup screen and no sounds: the window is made at once and quietly.
+static const std::string NO_SPLASH_FILE = quickPreferences(
+    {{COUNT_SOUND_ENABLED, "0"}, {CANCEL_SOUND_ENABLED, "0"}, {RESET_SOUND_ENABLED, "0"}});
 
 // Runs steps from a thread of its own against this process's dialogs: each step waits
 // for a dialog with its caption, then acts on it.
@@ -98,13 +99,7 @@ class MainWindowTest : public ::testing::Test {
         appPaths = {};
         appInstance = GetModuleHandleA(NULL);
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = mainWindowProc;
-        windowClass.hInstance = appInstance;
-        windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-        windowClass.lpszClassName = "Morvick";
-        RegisterClassA(&windowClass);
+        ASSERT_TRUE(registerMainWindowClass());
         mainWindowHandle = CreateWindowExA(
             0, "Morvick", "Morvick", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
             workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);

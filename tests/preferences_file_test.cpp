@@ -13,9 +13,8 @@
 #include "prefs/preferencesfile.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/preferences_text.h"
 
-static const char DEFAULT_FILE[] = "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\n"
-                                   "Arial\nNo file selected\nNo file selected\nNo file selected\n";
 static const char SAVE_ERROR_TEXT[] = "Cannot write to user preferences file!";
 
 class PreferencesFileTest : public ::testing::Test {
@@ -40,7 +39,7 @@ TEST_F(PreferencesFileTest, FirstStartSetsTheDefaultsAndWritesTheDefaultFile) {
     loadPreferences();
     EXPECT_EQ(preferences.buttonsLeft, 510);
     EXPECT_STREQ(preferences.resetWavFile, NO_FILE_SELECTED);
-    EXPECT_EQ(readWholeFile(file()), DEFAULT_FILE);
+    EXPECT_EQ(readWholeFile(file()), DEFAULT_PREFERENCES);
 }
 
 TEST_F(PreferencesFileTest, LoadReadsTheFileAndASaveReplacesItWhole) {
@@ -81,7 +80,7 @@ TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
         ASSERT_EQ(answerer.seen().size(), 1u);
         EXPECT_EQ(answerer.seen()[0].text, SAVE_ERROR_TEXT);
     }
-    EXPECT_EQ(readWholeFile(file()), DEFAULT_FILE);
+    EXPECT_EQ(readWholeFile(file()), DEFAULT_PREFERENCES);
     EXPECT_FALSE(fileExists(file() + ".new"));
     EXPECT_TRUE(savePreferences());
     EXPECT_NE(readWholeFile(file()).find("\n99\n"), std::string::npos);

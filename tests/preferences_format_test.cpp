@@ -9,9 +9,7 @@
 
 #include "prefs/preferences.h"
 #include "tests/support/bytes_file.h"
-
-static const char DEFAULT_FILE[] = "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\n"
-                                   "Arial\nNo file selected\nNo file selected\nNo file selected\n";
+#include "tests/support/preferences_text.h"
 
 // One line per field, so a failing comparison says which field differs.
 static std::string describe(const Preferences& p) {
@@ -66,7 +64,7 @@ static std::string written(const Preferences& prefs) {
 
 TEST(PreferencesFormatTest, DefaultsWriteTheNinetyEightByteFile) {
     std::string bytes = written(defaults());
-    EXPECT_EQ(bytes, DEFAULT_FILE);
+    EXPECT_EQ(bytes, DEFAULT_PREFERENCES);
     EXPECT_EQ(bytes.size(), 98u);
 }
 
@@ -89,8 +87,12 @@ TEST(PreferencesFormatTest, WhatTheWriterProducesReadsBackTheSame) {
     EXPECT_EQ(describe(readFrom(written(prefs))), describe(prefs));
 }
 
+// The default file's thirteen numbers, then the given text.
 static std::string numbersThen(const std::string& texts) {
-    return "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\n" + texts;
+    std::string numbers;
+    for (int line = 0; line < FONT_FACE; line++)
+        numbers += linesOf(DEFAULT_PREFERENCES)[line] + "\n";
+    return numbers + texts;
 }
 
 struct ReaderCase {
@@ -105,7 +107,7 @@ struct ReaderCase {
 static const char RANDOM_BYTES[] = "\x8f\x03\xd2\xff\x7a\x11\x96\n\xc4\x9e\x00\x05\x80\x3b";
 
 static const ReaderCase readerCases[] = {
-    {"the default file", DEFAULT_FILE, [](Preferences&) {}},
+    {"the default file", DEFAULT_PREFERENCES, [](Preferences&) {}},
     {"CRLF line ends, as Notepad saves them: one carriage return before each line feed "
      "is not text",
      "1\r\n1\r\n1\r\n1\r\n1\r\n510\r\n10\r\n50\r\n0\r\n16777215\r\n500\r\n700\r\n0\r\n"

@@ -11,7 +11,7 @@ benchmarks=(file_costs_bench play_cue_bench startup_bench log_viewer_bench count
 
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" --preset win32 -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target morvick minimal_window count_baseline \
+cmake --build "$build" -j "$(nproc)" --target morvick minimal_window same_look_floor count_baseline \
     "${benchmarks[@]}" >/dev/null
 
 bench="$build/tests/bench"

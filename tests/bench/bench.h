@@ -1,11 +1,14 @@
-// Timing, medians and the one-line report that every benchmark prints per figure.
+// Timing, medians, memory and the one-line report that every benchmark prints per
+// figure.
 #pragma once
 
 #include <windows.h>
+#include <psapi.h>
 
 #include <stdio.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 // Seconds on the performance counter.
@@ -26,6 +29,24 @@ inline double median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     size_t middle = samples.size() / 2;
     return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+// A program built beside the running benchmark.
+inline std::string benchProgramPath(const char* name) {
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, sizeof path);
+    std::string self = path;
+    return self.substr(0, self.find_last_of('\\') + 1) + name;
+}
+
+// A process's committed private memory in bytes: under Wine the commit charge is real,
+// while PrivateUsage always reads 0.
+inline double privateBytes(HANDLE process) {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(process, &counters, sizeof counters))
+        return 0;
+    return (double)counters.PagefileUsage;
 }
 
 // One figure: the subject, its baseline from the same run, and their ratio. The

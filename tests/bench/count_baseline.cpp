@@ -1,24 +1,27 @@
-// The least work a count must do, as a program of its own for the counting baseline:
-// on each Up key, show the new number, append one timestamped line to a file (named by
-// the command line) and start the built-in count sound asynchronously.
+// The least work a count must do, in a window that looks like morvick.exe's counting
+// screen: on each Count command (the Up key), show the new number in the same giant
+// digits, append one timestamped line to a file (named by the command line) and start
+// the built-in count sound from memory, asynchronously.
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <stdio.h>
 
 #include "res/resource.h"
+#include "tests/bench/same_look.h"
 
-static HINSTANCE instance;
-static HWND display;
 static const char* logPath;
+static const char* countSound;
 static int value;
 
-static void countOnce() {
+void onSameLookCommand(HWND, int id) {
+    if (id != IDC_COUNT)
+        return;
     char text[16];
     value++;
     wsprintfA(text, "%d", value);
-    SetWindowTextA(display, text);
-    PlaySoundA(MAKEINTRESOURCEA(IDW_COUNT), instance, SND_RESOURCE | SND_ASYNC);
+    SetWindowTextA(sameLookDisplay, text);
+    PlaySoundA(countSound, NULL, SND_MEMORY | SND_ASYNC);
     SYSTEMTIME time;
     GetLocalTime(&time);
     FILE* file = fopen(logPath, "ab");
@@ -29,41 +32,11 @@ static void countOnce() {
     fclose(file);
 }
 
-static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN && wParam == VK_UP) {
-        countOnce();
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-int WINAPI WinMain(HINSTANCE thisInstance, HINSTANCE, LPSTR commandLine, int) {
-    instance = thisInstance;
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     logPath = commandLine;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
-    windowClass.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = "CountBaseline";
-    if (!RegisterClassA(&windowClass))
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(IDW_COUNT), "WAVE");
+    countSound = found != NULL ? (const char*)LockResource(LoadResource(instance, found)) : NULL;
+    if (countSound == NULL)
         return 1;
-    HWND window = CreateWindowExA(0, "CountBaseline", "Count baseline", WS_OVERLAPPEDWINDOW, 0, 0,
-                                  640, 480, NULL, NULL, instance, NULL);
-    display = CreateWindowExA(0, "edit", "0", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_CENTER, 0,
-                              50, 640, 400, window, NULL, instance, NULL);
-    if (window == NULL || display == NULL)
-        return 1;
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    MSG message;
-    while (GetMessageA(&message, NULL, 0, 0)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return (int)message.wParam;
+    return runSameLook(instance, "CountBaseline");
 }

@@ -13,7 +13,7 @@
 
 #include "res/resource.h"
 #include "tests/bench/bench.h"
-#include "tests/bench/bench_driver.h"
+#include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 
 static const DWORD READ_BLOCK = 1 << 20;
@@ -37,7 +37,7 @@ static Memory memoryOf(HANDLE process) {
 // Writes the log in blocks, never holding it whole: one line of the given length,
 // followed by a line feed or not.
 static bool writeOneLineLog(size_t length, bool lineFeed) {
-    HANDLE file = CreateFileA(morvickLogPath().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+    HANDLE file = CreateFileA(logPath().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return false;
@@ -62,8 +62,8 @@ static bool writeOneLineLog(size_t length, bool lineFeed) {
 // process's peak commit charge afterwards.
 static double timeReadFile(Memory* memory) {
     double start = now();
-    HANDLE file = CreateFileA(morvickLogPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE file = CreateFileA(logPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return -1;
     std::vector<char> block(READ_BLOCK);
@@ -86,19 +86,20 @@ static bool showsOneEntry(HWND list) {
 // Seconds from F3 to the viewer showing the log's one entry (-1 if it never did), and
 // morvick's commit charge before F3 and at its peak.
 static double timeViewer(const std::string& program, Memory* before, Memory* after) {
-    Program morvick;
-    if (!startProgram(morvick, program, "Morvick") || !bringToFront(morvick.window))
+    Program morvick(program);
+    HWND window = morvick.start() ? morvick.waitForWindow("Morvick") : NULL;
+    if (window == NULL || !bringToFront(window))
         return -1;
-    HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                               morvick.process.dwProcessId);
+    HANDLE query =
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, morvick.processId());
     *before = memoryOf(query);
     double start = now();
     pressKey(VK_F3);
     HWND viewer = NULL;
     bool shown = waitUntil(
         [&] {
-            viewer = windowOf(morvick.process.dwProcessId, "#32770", "View Program Log");
-            return viewer != NULL || WaitForSingleObject(morvick.process.hProcess, 0) == 0;
+            viewer = dialogOf(morvick.processId(), "View Program Log");
+            return viewer != NULL || !morvick.running();
         },
         SHOW_WAIT_MS);
     shown = shown && viewer != NULL && showsOneEntry(GetDlgItem(viewer, IDC_LOGLIST));
@@ -111,10 +112,10 @@ static double timeViewer(const std::string& program, Memory* before, Memory* aft
     } else {
         fprintf(stderr, "%s: the viewer did not show the log's one entry within %lu s\n",
                 program.c_str(), SHOW_WAIT_MS / 1000);
-        TerminateProcess(morvick.process.hProcess, 1);
-        WaitForSingleObject(morvick.process.hProcess, WAIT_MS);
+        TerminateProcess(morvick.handle(), 1);
+        morvick.waitForExit();
     }
-    stopProgram(morvick);
+    morvick.stop(window);
     return shown ? elapsed : -1;
 }
 
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
         subjects.push_back({std::string(argv[i], (size_t)(equals - argv[i])), equals + 1});
     }
     if (subjects.empty())
-        subjects.push_back({"", morvickPath()});
+        subjects.push_back({"", programPath()});
 
     struct Log {
         const char* name;
@@ -142,7 +143,10 @@ int main(int argc, char** argv) {
         bool lineFeed;
     } logs[] = {{"one 50 MB line", 50u << 20, true}, {"200 MB, no line feed", 200u << 20, false}};
     for (const Log& log : logs) {
-        prepareMorvickFolder(false, false);
+        prepareDataFolder(quickPreferences({{LOGGING_ENABLED, "0"},
+                                            {COUNT_SOUND_ENABLED, "0"},
+                                            {CANCEL_SOUND_ENABLED, "0"},
+                                            {RESET_SOUND_ENABLED, "0"}}));
         if (!writeOneLineLog(log.bytes, log.lineFeed)) {
             fprintf(stderr, "giant lines: cannot write the log\n");
             return 1;

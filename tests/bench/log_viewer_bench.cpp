@@ -5,7 +5,7 @@
 
 #include "res/resource.h"
 #include "tests/bench/bench.h"
-#include "tests/bench/bench_driver.h"
+#include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 
 static const DWORD FILL_WAIT_MS = 120000;
@@ -51,40 +51,36 @@ static double timeBareList(const std::vector<std::string>& lines, size_t bytes, 
 
 // Seconds from F3 to the viewer showing its newest line, and the memory it took.
 static double timeViewer(int lines, double* growth) {
-    Program morvick;
-    if (!startProgram(morvick, morvickPath(), "Morvick") || !bringToFront(morvick.window))
+    Morvick morvick;
+    if (!morvick.launch())
         return -1;
-    DWORD processId = morvick.process.dwProcessId;
-    HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-    double before = privateBytes(query);
+    DWORD processId = morvick.processId();
+    double before = privateBytes(morvick.processHandle());
     double start = now();
     pressKey(VK_F3);
-    HWND viewer = NULL;
-    bool shown = waitUntil(
-        [&] { return (viewer = windowOf(processId, "#32770", "View Program Log")) != NULL; },
-        FILL_WAIT_MS);
-    shown = shown && showsNewest(GetDlgItem(viewer, IDC_LOGLIST), lines);
+    HWND viewer = waitForDialog(processId, "View Program Log", FILL_WAIT_MS);
+    bool shown = viewer != NULL && showsNewest(GetDlgItem(viewer, IDC_LOGLIST), lines);
     double elapsed = now() - start;
-    *growth = privateBytes(query) - before;
-    CloseHandle(query);
+    *growth = privateBytes(morvick.processHandle()) - before;
     if (shown) {
         PostMessageA(viewer, WM_COMMAND, IDOK, 0);
         waitUntil([&] { return !IsWindow(viewer); });
     }
-    stopProgram(morvick);
+    morvick.close();
+    morvick.waitForExit();
     return shown ? elapsed : -1;
 }
 
 int main() {
     for (int lines : {10000, 100000, 1000000}) {
-        prepareMorvickFolder(false, false);
+        prepareDataFolder(quickPreferences({{LOGGING_ENABLED, "0"}, {COUNT_SOUND_ENABLED, "0"}}));
         std::vector<std::string> strings;
         std::string log;
         for (int i = 1; i <= lines; i++) {
             strings.push_back("2024-03-05 09:00:15 - Count " + std::to_string(i));
             log += strings.back() + "\n";
         }
-        writeWholeFile(morvickLogPath(), log);
+        writeWholeFile(logPath(), log);
 
         std::vector<double> viewerTimes, bareTimes, growths, bareGrowths;
         // Small logs take little time and vary more: more runs for them.

@@ -8,14 +8,13 @@
 #include "res/resource.h"
 #include "tests/bench/bench.h"
 
-HINSTANCE appInstance;
-
 static const int ROUNDS = 21;
 static const double CUE_SECONDS = 0.203;
 // Longer than the cue, so that no call cuts a sound short.
 static const DWORD QUIET_MILLISECONDS = 300;
 
 int main() {
+    // The shell's value, as start-up sets it: the cues come from this program's resources.
     appInstance = GetModuleHandleA(NULL);
     std::vector<double> cueTimes, bareTimes;
     for (int round = 0; round < ROUNDS; round++) {

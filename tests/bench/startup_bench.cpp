@@ -1,34 +1,67 @@
 // Figure 4: from CreateProcess to the main window painted and idle, morvick.exe (no
-// startup screen) against the minimal window program, alternated.
+// startup screen) against the same-look floor, which shows the same screen and does
+// nothing else, and against the minimal window program; the three take turns, each
+// round starting with the next of them.
 #include "tests/bench/bench.h"
-#include "tests/bench/bench_driver.h"
+#include "tests/e2e/driver.h"
 
-static const int RUNS = 15;
+static const int ROUNDS = 41;
+
+struct Contender {
+    std::string path;
+    const char* windowClass;
+    std::vector<double> times;
+};
 
 // Seconds to start the program and see its window; negative on a failure.
-static double timeStart(const std::string& path, const char* windowClass) {
-    Program program;
+static double timeStart(const Contender& contender) {
+    Program program(contender.path);
     double start = now();
-    bool shown = startProgram(program, path, windowClass);
+    HWND window = program.start() ? program.waitForWindow(contender.windowClass) : NULL;
     double elapsed = now() - start;
-    stopProgram(program);
-    return shown ? elapsed : -1;
+    program.stop(window);
+    if (window == NULL)
+        fprintf(stderr, "%s did not show its window\n", contender.path.c_str());
+    return window != NULL ? elapsed : -1;
 }
 
 int main() {
-    prepareMorvickFolder(true, true);
-    std::string minimal = benchProgramPath("minimal_window.exe");
-    std::vector<double> morvickTimes, minimalTimes;
-    for (int run = 0; run < RUNS; run++) {
-        double subject = timeStart(morvickPath(), "Morvick");
-        double baseline = timeStart(minimal, "MinimalWindow");
-        if (subject < 0 || baseline < 0)
-            return 1;
-        morvickTimes.push_back(subject);
-        minimalTimes.push_back(baseline);
+    prepareDataFolder(quickPreferences());
+    Contender contenders[] = {
+        {programPath(), "Morvick", {}},
+        {benchProgramPath("same_look_floor.exe"), "SameLookFloor", {}},
+        {benchProgramPath("minimal_window.exe"), "MinimalWindow", {}},
+    };
+    const int count = sizeof contenders / sizeof contenders[0];
+    // Round 0 warms the file cache and Wine's loaded libraries and is not counted.
+    for (int round = 0; round <= ROUNDS; round++) {
+        for (int turn = 0; turn < count; turn++) {
+            Contender& contender = contenders[(round + turn) % count];
+            double elapsed = timeStart(contender);
+            if (elapsed < 0)
+                return 1;
+            if (round > 0)
+                contender.times.push_back(elapsed);
+        }
     }
-    printf("startup: %d runs each, alternated\n", RUNS);
-    report("start-up to painted window", median(morvickTimes) * 1e3, median(minimalTimes) * 1e3,
-           "ms", "aim <= 1.3");
+    double morvick = median(contenders[0].times) * 1e3;
+    double floor = median(contenders[1].times) * 1e3;
+    double minimal = median(contenders[2].times) * 1e3;
+    printf("startup: %d rounds of the three in turn; medians: morvick %.1f ms, same-look floor "
+           "%.1f ms, minimal window %.1f ms\n",
+           ROUNDS, morvick, floor, minimal);
+    // The load of a shared machine drifts; within a round the three meet the same load.
+    std::vector<double> roundRatios;
+    for (int round = 0; round < ROUNDS; round++)
+        roundRatios.push_back(contenders[0].times[round] / contenders[1].times[round]);
+    auto fastest = [](const Contender& c) {
+        return *std::min_element(c.times.begin(), c.times.end()) * 1e3;
+    };
+    printf("startup: the median of the rounds' own ratios to the floor is %.3f; the fastest "
+           "starts: morvick %.1f ms, floor %.1f ms, minimal window %.1f ms\n",
+           median(roundRatios), fastest(contenders[0]), fastest(contenders[1]),
+           fastest(contenders[2]));
+    report("start-up / same-look floor", morvick, floor, "ms", "aim <= 1.05");
+    report("start-up / minimal window", morvick, minimal, "ms", "");
     return 0;
 }

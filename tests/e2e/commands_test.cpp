@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/e2e/driver.h"
 #include "tests/e2e/help_viewer.h"
 #include "tests/support/data_folder.h"
@@ -114,7 +115,7 @@ TEST(Commands, TheWebPageButtonFailsCleanlyAndTheAboutBoxStaysOpen) {
     ASSERT_TRUE(morvick.chooseMenu(2, 1)) << "the menu did not open";
     HWND about = waitForDialog(morvick.processId(), "About this program");
     ASSERT_NE(about, (HWND)NULL);
-    Command visit = {"Visit", [about](Morvick&) { clickOn(GetDlgItem(about, 4001)); }};
+    Command visit = {"Visit", [about](Morvick&) { clickOn(GetDlgItem(about, IDC_WEBPAGE)); }};
     // Wine hands the address to its browser launcher, which finds no browser here and
     // reports nothing; where the shell fails, the program says so.
     for (const SeenBox& box : boxesAfter(morvick, visit, 0)) {

@@ -2,12 +2,11 @@
 // do nothing, whichever control has the focus.
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 
 namespace {
-
-const int COUNT = 3002, CANCEL = 3003, RESET = 3004;
 
 // A key press, or a click on the button with this id when key is 0.
 struct Step {
@@ -42,11 +41,11 @@ TEST(Counting, KeysAndButtonsCountCancelAndResetAndEachIsLogged) {
         {"Up", VK_UP, 0, "2", true},
         {"Up", VK_UP, 0, "3", true},
         {"Down", VK_DOWN, 0, "2", true},
-        {"click Cancel", 0, CANCEL, "1", true},
-        {"click Count", 0, COUNT, "2", true},
+        {"click Cancel", 0, IDC_CANCEL, "1", true},
+        {"click Count", 0, IDC_COUNT, "2", true},
         {"Esc", VK_ESCAPE, 0, "0", false},
         {"Down at 0", VK_DOWN, 0, "0", false},
-        {"click Reset at 0", 0, RESET, "0", false},
+        {"click Reset at 0", 0, IDC_RESET, "0", false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

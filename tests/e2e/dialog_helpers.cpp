@@ -4,12 +4,6 @@
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
-RECT workAreaNow() {
-    RECT area = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
-
 HWND openWithKey(Morvick& morvick, WORD key, const std::string& caption) {
     if (!morvick.bringToFront())
         return NULL;
@@ -57,28 +51,8 @@ void typeText(const std::string& text) {
     SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
 }
 
-void clickCloseBoxOf(HWND dialog) {
-    // The caption's buttons are square, as tall as the caption, inside the dialog frame.
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    int button = GetSystemMetrics(SM_CXSIZE);
-    POINT closeBox = {rect.right - GetSystemMetrics(SM_CXDLGFRAME) - button / 2,
-                      rect.top + GetSystemMetrics(SM_CYDLGFRAME) +
-                          GetSystemMetrics(SM_CYCAPTION) / 2};
-    clickAt(closeBox);
-    // Wine now and then drops a click on a window it has only just activated; a second
-    // click on the close box of a dialog still open is what a person would do.
-    if (!waitUntil([&] { return !IsWindow(dialog); }, 3000))
-        clickAt(closeBox);
-}
-
 bool waitForClosed(HWND window) {
     return waitUntil([&] { return !IsWindow(window); });
-}
-
-bool bringForward(HWND window) {
-    SetForegroundWindow(window);
-    return waitUntil([&] { return GetForegroundWindow() == window; });
 }
 
 HWND waitForMessageBox(DWORD processId, const std::string& caption) {

@@ -9,9 +9,6 @@
 
 #include "tests/e2e/driver.h"
 
-// The work area the program reads at start-up.
-RECT workAreaNow();
-
 // Presses a key in the main window and waits for the dialog it opens.
 HWND openWithKey(Morvick& morvick, WORD key, const std::string& caption);
 
@@ -25,14 +22,13 @@ bool typeIntoField(HWND field, const std::string& digits);
 // Types text into the focused control as Unicode key presses through the input queue.
 void typeText(const std::string& text);
 
-// Clicks the close box in a dialog's caption.
-void clickCloseBoxOf(HWND dialog);
-
 // Waits for a window to be destroyed.
 bool waitForClosed(HWND window);
 
-// Brings a window of the program to the foreground and waits until it is there.
-bool bringForward(HWND window);
+// The earlier name of bringToFront, kept for the cases that use it.
+inline bool bringForward(HWND window) {
+    return bringToFront(window);
+}
 
 // The open message box of a process with the given caption, waited for.
 HWND waitForMessageBox(DWORD processId, const std::string& caption);

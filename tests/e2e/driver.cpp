@@ -2,36 +2,9 @@
 // of its windows, pixels and files.
 #include "tests/e2e/driver.h"
 
-#include <sstream>
-
 #include "tests/support/data_folder.h"
+#include "res/resource.h"
 #include "tests/support/message_boxes.h"
-
-const char DEFAULT_PREFERENCES[] = "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\nArial\n"
-                                   "No file selected\nNo file selected\nNo file selected\n";
-
-static std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string preferencesWith(const std::vector<PreferenceChange>& changes) {
-    std::vector<std::string> lines = linesOf(DEFAULT_PREFERENCES);
-    for (const PreferenceChange& change : changes)
-        lines[change.first] = change.second;
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
-std::string quickPreferences(std::vector<PreferenceChange> changes) {
-    changes.insert(changes.begin(), {SHOW_STARTUP_SCREEN, "0"});
-    return preferencesWith(changes);
-}
 
 std::string preferencesPath() {
     return dataFolder() + "\\morvick.cfg";
@@ -85,7 +58,7 @@ bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
             return true;
         if (GetTickCount() - start > milliseconds)
             return false;
-        Sleep(20);
+        Sleep(5);
     }
 }
 
@@ -93,14 +66,16 @@ void settle() {
     Sleep(300);
 }
 
-void pressKey(WORD key, const std::vector<WORD>& held) {
+void pressKey(WORD key, const std::vector<WORD>& held, int times) {
     std::vector<INPUT> inputs;
-    for (WORD modifier : held)
-        inputs.push_back(keyInput(modifier, false));
-    inputs.push_back(keyInput(key, false));
-    inputs.push_back(keyInput(key, true));
-    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
-        inputs.push_back(keyInput(*modifier, true));
+    for (int time = 0; time < times; time++) {
+        for (WORD modifier : held)
+            inputs.push_back(keyInput(modifier, false));
+        inputs.push_back(keyInput(key, false));
+        inputs.push_back(keyInput(key, true));
+        for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+            inputs.push_back(keyInput(*modifier, true));
+    }
     SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
 }
 
@@ -124,6 +99,56 @@ void clickOn(HWND window) {
     RECT rect;
     GetWindowRect(window, &rect);
     clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void clickCloseBoxOf(HWND window) {
+    // The caption's buttons are square, as tall as the caption, inside the fixed frame
+    // that both the main window and the dialogs have.
+    RECT rect;
+    GetWindowRect(window, &rect);
+    int button = GetSystemMetrics(SM_CXSIZE);
+    POINT closeBox = {rect.right - GetSystemMetrics(SM_CXFIXEDFRAME) - button / 2,
+                      rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
+                          GetSystemMetrics(SM_CYCAPTION) / 2};
+    clickAt(closeBox);
+    if (!waitUntil([&] { return !IsWindow(window); }, 3000))
+        clickAt(closeBox);
+}
+
+static bool activeInItsThread(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, NULL), &info) &&
+           info.hwndActive == window;
+}
+
+bool bringToFront(HWND window) {
+    // Wine's X11 driver may deliver a focus change a moment late and undo the switch, so
+    // the window must stay in front for a while, asked again if it loses it.
+    DWORD steadySince = GetTickCount();
+    DWORD askedAt = 0;
+    return waitUntil([&] {
+        if (GetForegroundWindow() != window || !activeInItsThread(window)) {
+            if (askedAt == 0 || GetTickCount() - askedAt >= 500) {
+                SetForegroundWindow(window);
+                askedAt = GetTickCount();
+            }
+            steadySince = GetTickCount();
+            return false;
+        }
+        return GetTickCount() - steadySince >= 300;
+    });
+}
+
+bool roundTrip(HWND window, DWORD milliseconds) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result) != 0;
+}
+
+RECT workAreaNow() {
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
 }
 
 RECT rectIn(HWND window, HWND parent) {
@@ -230,7 +255,7 @@ bool saveScreenshot(HWND window, const std::string& path) {
     return copied && bits != NULL && readWholeFile(path).size() == header.bfSize;
 }
 
-Morvick::~Morvick() {
+Program::~Program() {
     if (process_.hProcess == NULL)
         return;
     if (running()) {
@@ -241,17 +266,52 @@ Morvick::~Morvick() {
     CloseHandle(process_.hThread);
 }
 
-bool Morvick::start() {
-    std::string command = "\"" + programPath() + "\"";
-    std::string folder = currentFolder.empty() ? programFolder() : currentFolder;
+bool Program::start(const std::string& folder, const std::string& arguments) {
+    std::string command = "\"" + path_ + "\"" + (arguments.empty() ? "" : " " + arguments);
+    std::string home = folder.empty() ? path_.substr(0, path_.find_last_of('\\')) : folder;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    return CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup,
+    return CreateProcessA(NULL, &command[0], NULL, NULL, FALSE, 0, NULL, home.c_str(), &startup,
                           &process_) != 0;
 }
 
-bool Morvick::running() const {
+HWND Program::waitForWindow(const char* windowClass) {
+    // UpdateWindow paints before the message loop, so once the program is idle and its
+    // window answers a message, the first paint is done.
+    if (WaitForInputIdle(process_.hProcess, WAIT_MS) != 0)
+        return NULL;
+    HWND found = NULL;
+    waitUntil([&] {
+        std::vector<HWND> windows = windowsOf(processId(), windowClass);
+        found = windows.empty() ? NULL : windows[0];
+        return found != NULL;
+    });
+    return found != NULL && roundTrip(found) ? found : NULL;
+}
+
+void Program::stop(HWND window) {
+    if (window != NULL)
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    if (waitForExit() == STILL_ACTIVE) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, WAIT_MS);
+    }
+}
+
+bool Program::running() const {
     return process_.hProcess != NULL && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+DWORD Program::waitForExit(DWORD milliseconds) {
+    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0)
+        return STILL_ACTIVE;
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+bool Morvick::start() {
+    return program_.start(currentFolder);
 }
 
 static BOOL CALLBACK matchDisplay(HWND child, LPARAM lParam) {
@@ -271,33 +331,19 @@ bool Morvick::mainWindowShown() {
 }
 
 bool Morvick::waitForMainWindow() {
-    if (!waitUntil([&] { return mainWindowShown(); }))
+    // With the startup screen on, the program is idle in the screen's loop first.
+    window = program_.waitForWindow("Morvick");
+    if (window == NULL)
         return false;
-    if (WaitForInputIdle(process_.hProcess, WAIT_MS) != 0)
-        return false;
-    countButton = GetDlgItem(window, 3002);
-    cancelButton = GetDlgItem(window, 3003);
-    resetButton = GetDlgItem(window, 3004);
+    countButton = GetDlgItem(window, IDC_COUNT);
+    cancelButton = GetDlgItem(window, IDC_CANCEL);
+    resetButton = GetDlgItem(window, IDC_RESET);
     EnumChildWindows(window, matchDisplay, (LPARAM)&display);
     return countButton && cancelButton && resetButton && display && bringToFront();
 }
 
 bool Morvick::bringToFront() {
-    // Wine's X11 driver may deliver a focus change a moment late and undo the switch, so
-    // the window must stay in front for a while, asked again if it loses it.
-    DWORD steadySince = GetTickCount();
-    DWORD askedAt = 0;
-    return waitUntil([&] {
-        if (GetForegroundWindow() != window || !active()) {
-            if (askedAt == 0 || GetTickCount() - askedAt >= 500) {
-                SetForegroundWindow(window);
-                askedAt = GetTickCount();
-            }
-            steadySince = GetTickCount();
-            return false;
-        }
-        return GetTickCount() - steadySince >= 300;
-    });
+    return ::bringToFront(window);
 }
 
 bool Morvick::clickToActivate() {
@@ -318,13 +364,13 @@ bool Morvick::cancelEnabled() const {
 bool Morvick::active() const {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    return GetGUIThreadInfo(process_.dwThreadId, &info) && info.hwndActive == window;
+    return GetGUIThreadInfo(program_.threadId(), &info) && info.hwndActive == window;
 }
 
 HWND Morvick::focus() const {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(process_.dwThreadId, &info))
+    if (!GetGUIThreadInfo(program_.threadId(), &info))
         return NULL;
     return info.hwndFocus;
 }
@@ -365,7 +411,7 @@ bool Morvick::chooseMenu(int menu, int item) {
 static RECT menuTitleRect(HWND window, int menu) {
     RECT found = {};
     HMODULE program = LoadLibraryExA(programPath().c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
-    HMENU bar = program != NULL ? LoadMenuA(program, MAKEINTRESOURCEA(2001)) : NULL;
+    HMENU bar = program != NULL ? LoadMenuA(program, MAKEINTRESOURCEA(IDR_MAINMENU)) : NULL;
     RECT rect;
     GetWindowRect(window, &rect);
     HWND replica = CreateWindowExA(
@@ -412,25 +458,11 @@ void Morvick::clickFirstItem(HWND openMenu) {
 }
 
 void Morvick::clickCloseBox() {
-    // The caption's buttons are square, as tall as the caption, inside the fixed frame.
-    RECT rect;
-    GetWindowRect(window, &rect);
-    int frame = GetSystemMetrics(SM_CXFIXEDFRAME);
-    int button = GetSystemMetrics(SM_CXSIZE);
-    clickAt({rect.right - frame - button / 2,
-             rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+    clickCloseBoxOf(window);
 }
 
 void Morvick::close() {
     PostMessageA(window, WM_CLOSE, 0, 0);
-}
-
-DWORD Morvick::waitForExit(DWORD milliseconds) {
-    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0)
-        return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return code;
 }
 
 OtherWindow::OtherWindow() {
@@ -459,8 +491,7 @@ DWORD WINAPI OtherWindow::run(void* self) {
 }
 
 bool OtherWindow::activate() {
-    SetForegroundWindow(window_);
-    bool activated = waitUntil([&] { return GetForegroundWindow() == window_; });
+    bool activated = bringToFront(window_);
     // Wine's X11 driver hands the other processes their focus change a moment later;
     // input that comes first may be undone by it.
     Sleep(500);

@@ -5,47 +5,14 @@
 #include <windows.h>
 
 #include "tests/support/data_folder.h"
+#include "tests/support/preferences_text.h"
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-// Every wait for the program is bounded by this, so a case fails instead of hanging.
+// Every wait for a program is bounded by this, so a case fails instead of hanging.
 const DWORD WAIT_MS = 10000;
-
-// The lines of morvick.cfg, in file order.
-enum PreferenceLine {
-    SHOW_STARTUP_SCREEN,
-    LOGGING_ENABLED,
-    COUNT_SOUND_ENABLED,
-    CANCEL_SOUND_ENABLED,
-    RESET_SOUND_ENABLED,
-    BUTTONS_LEFT,
-    BUTTONS_TOP,
-    COUNTER_TOP,
-    TEXT_COLOR,
-    BACKGROUND_COLOR,
-    FONT_HEIGHT,
-    FONT_WEIGHT,
-    FONT_ITALIC,
-    FONT_FACE,
-    COUNT_WAV_FILE,
-    CANCEL_WAV_FILE,
-    RESET_WAV_FILE,
-    PREFERENCE_LINES
-};
-
-using PreferenceChange = std::pair<PreferenceLine, std::string>;
-
-// The file the program writes when it finds none.
-extern const char DEFAULT_PREFERENCES[];
-
-// The default file with the given lines changed.
-std::string preferencesWith(const std::vector<PreferenceChange>& changes);
-
-// The default file without the startup screen, and with the given lines changed.
-std::string quickPreferences(std::vector<PreferenceChange> changes = {});
 
 std::string preferencesPath();
 std::string logPath();
@@ -71,13 +38,31 @@ class ScratchFile {
     const std::string path;
 };
 
-// Polls until the condition holds or the time is up; true when it held.
+// Polls until the condition holds or the time is up; true when it held. It looks every
+// few milliseconds, so that the benchmarks' timings are not rounded up to the poll.
 bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = WAIT_MS);
 
-// Input through the system's queue, to whichever window has the focus.
-void pressKey(WORD key, const std::vector<WORD>& held = {});
+// Input through the system's queue, to whichever window has the focus: a key pressed
+// and released (times over, in one batch) with the given modifiers held, or a click.
+void pressKey(WORD key, const std::vector<WORD>& held = {}, int times = 1);
 void clickAt(POINT screen);
 void clickOn(HWND window);
+
+// Clicks the close box in a window's caption, and once more if the window is still
+// there a few seconds later (Wine now and then drops a click on a window it has only
+// just activated).
+void clickCloseBoxOf(HWND window);
+
+// Brings a top-level window of any process to the foreground and waits until it has
+// stayed there, active in its own thread, for a moment. Under Wine this fails while a
+// window of the test itself is in the foreground: a click on the window brings it back.
+bool bringToFront(HWND window);
+
+// True once the window's thread has handled everything sent to it before this call.
+bool roundTrip(HWND window, DWORD milliseconds = WAIT_MS);
+
+// The desktop's work area now, as a program reads it at start-up.
+RECT workAreaNow();
 
 // A window's rectangle in the client coordinates of another.
 RECT rectIn(HWND window, HWND parent);
@@ -96,12 +81,45 @@ HWND waitForDialog(DWORD processId, const std::string& caption, DWORD millisecon
 // Saves the screen under a window to a 24-bit BMP file.
 bool saveScreenshot(HWND window, const std::string& path);
 
-// One run of morvick.exe. A copy still running when this ends is killed, so later
-// cases start clean.
+// One run of a program, morvick.exe unless told otherwise. A copy still running when
+// this ends is killed, so later cases start clean.
+class Program {
+  public:
+    explicit Program(const std::string& path = programPath()) : path_(path) {}
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Starts the program in a folder (its own when empty) without waiting for it.
+    bool start(const std::string& folder = "", const std::string& arguments = "");
+    // Waits until the program is idle and shows a top-level window of the class that
+    // answers a message; that window, or NULL on a timeout.
+    HWND waitForWindow(const char* windowClass);
+    // Asks a window to close as its close box does; the process is killed if it has not
+    // ended within WAIT_MS.
+    void stop(HWND window);
+
+    bool running() const;
+    // Waits for the process to end; its exit code, or STILL_ACTIVE on a timeout.
+    DWORD waitForExit(DWORD milliseconds = WAIT_MS);
+    DWORD processId() const {
+        return process_.dwProcessId;
+    }
+    DWORD threadId() const {
+        return process_.dwThreadId;
+    }
+    HANDLE handle() const {
+        return process_.hProcess;
+    }
+
+  private:
+    std::string path_;
+    PROCESS_INFORMATION process_ = {};
+};
+
+// One run of morvick.exe, with its main window and controls.
 class Morvick {
   public:
-    ~Morvick();
-
     // Starts the program without waiting for its window.
     bool start();
     // True once the main window is visible.
@@ -115,13 +133,16 @@ class Morvick {
     }
 
     DWORD processId() const {
-        return process_.dwProcessId;
+        return program_.processId();
     }
-    bool running() const;
+    HANDLE processHandle() const {
+        return program_.handle();
+    }
+    bool running() const {
+        return program_.running();
+    }
 
-    // Brings the main window to the foreground and waits until it is there. Under Wine
-    // this fails while a window of the test itself is in the foreground: a click on the
-    // main window (clickToActivate) brings it back then.
+    // Brings the main window to the foreground and waits until it is there.
     bool bringToFront();
 
     // Clicks the bare background below the menu, left of the buttons, as an operator
@@ -161,7 +182,9 @@ class Morvick {
     // Asks the main window to close, as its close box does.
     void close();
     // Waits for the process to end; its exit code, or STILL_ACTIVE on a timeout.
-    DWORD waitForExit(DWORD milliseconds = WAIT_MS);
+    DWORD waitForExit(DWORD milliseconds = WAIT_MS) {
+        return program_.waitForExit(milliseconds);
+    }
 
     // The folder the program starts in; its own folder when empty.
     std::string currentFolder;
@@ -173,7 +196,7 @@ class Morvick {
     HWND display = NULL;
 
   private:
-    PROCESS_INFORMATION process_ = {};
+    Program program_;
 };
 
 // A plain window of the test's own, with its own thread, to take the foreground from

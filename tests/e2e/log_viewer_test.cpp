@@ -7,15 +7,13 @@
 #include <set>
 
 #include "tests/e2e/dialog_helpers.h"
+#include "res/resource.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
 namespace {
 
-const int LOG_LIST = 4002;
-const int BROWSE_LOG_FOLDER = 4003;
-const int DELETE_LOG = 4004;
 const char EMPTY_LOG[] = "The program log is empty.";
 const char DELETE_QUESTION[] = "Delete the program log? All of its entries will be lost.";
 
@@ -69,7 +67,7 @@ std::string shown(const std::vector<std::string>& entries) {
 
 // Esc must leave the viewer open.
 void expectEscKeepsItOpen(HWND viewer) {
-    ASSERT_TRUE(bringForward(viewer));
+    ASSERT_TRUE(bringToFront(viewer));
     pressKey(VK_ESCAPE);
     settle();
     EXPECT_TRUE(IsWindowVisible(viewer)) << "Esc closed the viewer";
@@ -158,7 +156,7 @@ TEST(LogViewer, GiantLinesShowTheirFirst64KilobytesWithTheNewestInView) {
         pressKey(VK_F3);
         HWND viewer = waitForDialog(morvick.processId(), "View Program Log", 6 * WAIT_MS);
         ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
-        HWND list = GetDlgItem(viewer, LOG_LIST);
+        HWND list = GetDlgItem(viewer, IDC_LOGLIST);
         std::vector<std::string> entries = listEntries(list);
         ASSERT_EQ(entries.size(), expected.size()) << shown(entries);
         for (size_t i = 0; i < entries.size(); i++) {
@@ -204,7 +202,7 @@ TEST(LogViewer, F3AndTheMenuShowEachLogLineOldestFirstWithTheNewestInView) {
         c.open();
         HWND viewer = waitForDialog(morvick.processId(), "View Program Log");
         ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
-        HWND list = GetDlgItem(viewer, LOG_LIST);
+        HWND list = GetDlgItem(viewer, IDC_LOGLIST);
         std::vector<std::string> entries = listEntries(list);
         EXPECT_EQ(entries.size(), log.entries.size());
         EXPECT_TRUE(entries == log.entries) << shown(entries);
@@ -232,7 +230,7 @@ TEST(LogViewer, AMissingOrEmptyLogShowsThatItIsEmpty) {
         ASSERT_TRUE(morvick.launch());
         HWND viewer = openViewer(morvick);
         ASSERT_NE(viewer, (HWND)NULL);
-        std::vector<std::string> entries = listEntries(GetDlgItem(viewer, LOG_LIST));
+        std::vector<std::string> entries = listEntries(GetDlgItem(viewer, IDC_LOGLIST));
         EXPECT_EQ(shown(entries), shown({EMPTY_LOG}));
         closeWithOk(viewer);
     }
@@ -247,7 +245,7 @@ TEST(LogViewer, ALogThatCannotBeReadSaysSoWithTheSystemsReason) {
     ASSERT_TRUE(morvick.launch());
     HWND viewer = openViewer(morvick);
     ASSERT_NE(viewer, (HWND)NULL);
-    std::vector<std::string> entries = listEntries(GetDlgItem(viewer, LOG_LIST));
+    std::vector<std::string> entries = listEntries(GetDlgItem(viewer, IDC_LOGLIST));
     ASSERT_EQ(entries.size(), 2u) << shown(entries);
     EXPECT_EQ(entries[0], "The program log cannot be read.");
     EXPECT_NE(entries[1].find_first_not_of(" \r\n"), std::string::npos) << "no reason given";
@@ -263,7 +261,7 @@ TEST(LogViewer, DeleteAsksWithNoAsTheDefaultAndYesEmptiesTheLogUntilTheNextCount
     ASSERT_TRUE(morvick.launch());
     HWND viewer = openViewer(morvick);
     ASSERT_NE(viewer, (HWND)NULL);
-    HWND list = GetDlgItem(viewer, LOG_LIST);
+    HWND list = GetDlgItem(viewer, IDC_LOGLIST);
     std::vector<std::string> before = listEntries(list);
     ASSERT_EQ(before.size(), log.entries.size() + 1) << "the log and this run's start";
 
@@ -274,16 +272,16 @@ TEST(LogViewer, DeleteAsksWithNoAsTheDefaultAndYesEmptiesTheLogUntilTheNextCount
     } cases[] = {{"Enter answers No", false, false}, {"Yes", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        clickOn(GetDlgItem(viewer, DELETE_LOG));
+        clickOn(GetDlgItem(viewer, IDC_DELETELOG));
         HWND box = waitForMessageBox(morvick.processId(), "Delete log");
         ASSERT_NE(box, (HWND)NULL) << "no question";
-        EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), DELETE_QUESTION);
+        EXPECT_EQ(windowText(GetDlgItem(box, MESSAGE_BOX_TEXT)), DELETE_QUESTION);
         ASSERT_NE(GetDlgItem(box, IDYES), (HWND)NULL);
         ASSERT_NE(GetDlgItem(box, IDNO), (HWND)NULL);
         if (c.clickYes) {
             clickOn(GetDlgItem(box, IDYES));
         } else {
-            ASSERT_TRUE(bringForward(box));
+            ASSERT_TRUE(bringToFront(box));
             pressKey(VK_RETURN);
         }
         ASSERT_TRUE(waitForClosed(box)) << "the question stays open";
@@ -312,17 +310,17 @@ TEST(LogViewer, ADeleteThatFailsSaysSoAndKeepsTheEntries) {
     ASSERT_TRUE(morvick.launch());
     HWND viewer = openViewer(morvick);
     ASSERT_NE(viewer, (HWND)NULL);
-    HWND list = GetDlgItem(viewer, LOG_LIST);
+    HWND list = GetDlgItem(viewer, IDC_LOGLIST);
     {
         HeldFile held(logPath());
         ASSERT_TRUE(held.held());
-        clickOn(GetDlgItem(viewer, DELETE_LOG));
+        clickOn(GetDlgItem(viewer, IDC_DELETELOG));
         HWND question = waitForMessageBox(morvick.processId(), "Delete log");
         ASSERT_NE(question, (HWND)NULL) << "no question";
         clickOn(GetDlgItem(question, IDYES));
         HWND error = waitForMessageBox(morvick.processId(), "View Program Log");
         ASSERT_NE(error, (HWND)NULL) << "no error box";
-        std::string text = windowText(GetDlgItem(error, 0xFFFF));
+        std::string text = windowText(GetDlgItem(error, MESSAGE_BOX_TEXT));
         EXPECT_EQ(text.rfind("Unable to delete the program log.", 0), 0u) << text;
         clickOn(GetDlgItem(error, IDOK));
         ASSERT_TRUE(waitForClosed(error));
@@ -354,7 +352,7 @@ TEST(LogViewer, BrowseLogFolderOpensTheFolderMakingAMissingOneFirst) {
         }
         std::set<HWND> before = visibleTopWindows();
         MessageBoxAnswerer answerer(morvick.processId());
-        clickOn(GetDlgItem(viewer, BROWSE_LOG_FOLDER));
+        clickOn(GetDlgItem(viewer, IDC_BROWSELOGFOLDER));
         EXPECT_TRUE(waitUntil([] { return fileExists(dataFolder()); })) << "no folder";
         // The first explorer of a session may take a while to start.
         HWND explorer = NULL;

@@ -6,24 +6,19 @@
 
 #include "tests/e2e/dialog_helpers.h"
 #include "tests/e2e/sound_capture.h"
+#include "res/resource.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 
 namespace {
 
-const int ENABLE_LOG_BOX = 4002;
-const int BUTTONS_LEFT_FIELD = 4003;
-const int BUTTONS_TOP_FIELD = 4004;
-const int COUNTER_TOP_FIELD = 4005;
-const int COUNT_WAV_FIELD = 4007;
-const int COUNT_WAV_BROWSE = 4008;
 // The open-file dialog's file name box (its edit inside) or plain edit, and type box.
 const int FILE_NAME_BOX = 0x47C;
 const int FILE_NAME_EDIT = 0x480;
 const int FILE_TYPE_BOX = 0x470;
 
-const int POSITION_FIELDS[] = {BUTTONS_LEFT_FIELD, BUTTONS_TOP_FIELD, COUNTER_TOP_FIELD};
+const int POSITION_FIELDS[] = {IDC_BUTTONSLEFT, IDC_BUTTONSTOP, IDC_COUNTERTOP};
 const PreferenceLine POSITION_LINES[] = {BUTTONS_LEFT, BUTTONS_TOP, COUNTER_TOP};
 
 // The default file, quick to start, with the buttons' top within its limit, so that OK
@@ -93,7 +88,7 @@ HWND fileNameField(HWND openDialog) {
 
 // Clicks the count file's "..." button and waits for the open-file dialog.
 HWND browseCountWav(Morvick& morvick, HWND preferences) {
-    clickOn(GetDlgItem(preferences, COUNT_WAV_BROWSE));
+    clickOn(GetDlgItem(preferences, IDC_COUNTWAVBROWSE));
     return waitForDialog(morvick.processId(), "Open");
 }
 
@@ -225,8 +220,8 @@ TEST(PreferencesDialog, TheButtonsTopIsLimitedByTheDisplayTopFromBeforeTheOk) {
         SCOPED_TRACE(round.name);
         HWND dialog = openPreferences(morvick);
         ASSERT_NE(dialog, (HWND)NULL);
-        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, BUTTONS_TOP_FIELD), round.top));
-        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, COUNTER_TOP_FIELD), round.counterTop));
+        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, IDC_BUTTONSTOP), round.top));
+        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, IDC_COUNTERTOP), round.counterTop));
         EXPECT_EQ(describe(clickOk(dialog)), describe(round.boxes));
         EXPECT_EQ(storedPreference(BUTTONS_TOP), std::to_string(round.takenTop));
         EXPECT_EQ(storedPreference(COUNTER_TOP), std::to_string(round.takenCounterTop));
@@ -253,8 +248,8 @@ TEST(PreferencesDialog, EnterIsOkEscDoesNothingAndTheCloseBoxTakesNothing) {
         ASSERT_TRUE(morvick.launch());
         HWND dialog = openPreferences(morvick);
         ASSERT_NE(dialog, (HWND)NULL);
-        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, BUTTONS_LEFT_FIELD), "300"));
-        ASSERT_TRUE(bringForward(dialog));
+        ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, IDC_BUTTONSLEFT), "300"));
+        ASSERT_TRUE(bringToFront(dialog));
         MessageBoxAnswerer answerer(morvick.processId());
         c.leave(dialog);
         if (c.ends) {
@@ -290,7 +285,7 @@ TEST(PreferencesDialog, EveryOkLogsTheLoggingStateAndOnlyEnabledLoggingLogsCount
         SCOPED_TRACE(round.name);
         HWND dialog = openPreferences(morvick);
         ASSERT_NE(dialog, (HWND)NULL);
-        HWND box = GetDlgItem(dialog, ENABLE_LOG_BOX);
+        HWND box = GetDlgItem(dialog, IDC_ENABLELOG);
         EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), round.shownChecked);
         if (round.toggle) {
             clickOn(box);
@@ -325,7 +320,7 @@ TEST(PreferencesDialog, AChosenWavFileIsTakenAtOnceEvenWhenTheDialogIsThenClosed
     ASSERT_TRUE(morvick.launch());
     HWND dialog = openPreferences(morvick);
     ASSERT_NE(dialog, (HWND)NULL);
-    HWND field = GetDlgItem(dialog, COUNT_WAV_FIELD);
+    HWND field = GetDlgItem(dialog, IDC_COUNTWAV);
     EXPECT_EQ(windowText(field), "No file selected");
 
     HWND open = browseCountWav(morvick, dialog);
@@ -334,7 +329,7 @@ TEST(PreferencesDialog, AChosenWavFileIsTakenAtOnceEvenWhenTheDialogIsThenClosed
     EXPECT_NE(windowText(GetDlgItem(open, FILE_TYPE_BOX)).find("WAV Files"), std::string::npos);
     HWND name = fileNameField(open);
     ASSERT_NE(name, (HWND)NULL) << "no file name field";
-    ASSERT_TRUE(bringForward(open));
+    ASSERT_TRUE(bringToFront(open));
     ASSERT_TRUE(clickAndSelectAll(name));
     typeText(tonePath);
     ASSERT_TRUE(waitUntil([&] { return windowText(name) == tonePath; })) << windowText(name);
@@ -375,11 +370,11 @@ TEST(PreferencesDialog, ACancelledChoiceShowsNoFileSelectedAndOnlyOkStoresIt) {
         ASSERT_TRUE(morvick.launch());
         HWND dialog = openPreferences(morvick);
         ASSERT_NE(dialog, (HWND)NULL);
-        HWND field = GetDlgItem(dialog, COUNT_WAV_FIELD);
+        HWND field = GetDlgItem(dialog, IDC_COUNTWAV);
         EXPECT_EQ(windowText(field), tonePath);
         HWND open = browseCountWav(morvick, dialog);
         ASSERT_NE(open, (HWND)NULL) << "no open-file dialog";
-        ASSERT_TRUE(bringForward(open));
+        ASSERT_TRUE(bringToFront(open));
         pressKey(VK_ESCAPE);
         ASSERT_TRUE(waitForClosed(open)) << "Esc left the open-file dialog open";
         ASSERT_TRUE(backToPreferences(morvick, dialog));

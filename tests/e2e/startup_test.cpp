@@ -36,8 +36,7 @@ TEST(Startup, FirstRunWritesTheDefaultsShowsTheStartupScreenThenTheCountingScree
         EXPECT_EQ(rect.right, button.rect.right);
         EXPECT_EQ(rect.bottom, button.rect.bottom);
     }
-    RECT workArea;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    RECT workArea = workAreaNow();
     RECT display = rectIn(morvick.display, morvick.window);
     EXPECT_EQ(display.left, 0);
     EXPECT_EQ(display.top, 50);

@@ -13,23 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "shell/aboutbox.h"
+#include "tests/support/data_folder.h"
 
 namespace {
 
 typedef std::vector<unsigned char> Bytes;
 
 const WORD US_ENGLISH = 0x409;
-
-// A Linux path from the build as the Windows programs under Wine see it.
-std::string windowsPath(std::string path) {
-    if (!path.empty() && path[0] == '/')
-        path = "Z:" + path;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
 
 // Loaded once as data: nothing of the program runs.
 HMODULE program() {
@@ -219,17 +211,77 @@ TEST(ResourceInventoryTest, ProgramHoldsExactlyItsResources) {
     ASSERT_NE(program(), (HMODULE)NULL) << "cannot load " << windowsPath(MORVICK_EXE);
     Inventory inventory;
     EnumResourceTypesA(program(), addType, (LONG_PTR)&inventory);
+    // Integer names as the enumeration gives them.
+    auto id = [](int number) { return "#" + std::to_string(number); };
     const Inventory expected = {
-        {"#3", {"#1"}},                               // RT_ICON
-        {"#4", {"#2001"}},                            // RT_MENU
-        {"#5", {"#1001", "#1002", "#1003", "#1005"}}, // RT_DIALOG
-        {"#9", {"#3001"}},                            // RT_ACCELERATOR
-        {"#14", {"#1"}},                              // RT_GROUP_ICON
-        {"#16", {"#1"}},                              // RT_VERSION
-        {"#24", {"#1"}},                              // RT_MANIFEST
-        {"WAVE", {"#8001", "#8002", "#8003"}},
+        {id(3), {id(IDI_APP)}},                                                         // RT_ICON
+        {id(4), {id(IDR_MAINMENU)}},                                                    // RT_MENU
+        {id(5), {id(IDD_SPLASH), id(IDD_ABOUT), id(IDD_LOGVIEW), id(IDD_PREFERENCES)}}, // RT_DIALOG
+        {id(9), {id(IDR_ACCEL)}}, // RT_ACCELERATOR
+        {id(14), {id(IDI_APP)}},  // RT_GROUP_ICON
+        {id(16), {id(1)}},        // RT_VERSION
+        {id(24), {id(1)}},        // RT_MANIFEST
+        {"WAVE", {id(IDW_COUNT), id(IDW_CANCEL), id(IDW_RESET)}},
     };
     EXPECT_EQ(inventory, expected);
+}
+
+// The identifiers are the program's interface to its resources, its keys and its
+// dialogs' controls: each keeps its number, and every test uses the names.
+TEST(ResourceHeaderTest, EveryIdentifierKeepsItsNumber) {
+#define IDENTIFIER(name, number)                                                                   \
+    { #name, name, number }
+    const struct {
+        const char* name;
+        int value;
+        int number;
+    } identifiers[] = {
+        IDENTIFIER(IDI_APP, 1),
+        IDENTIFIER(IDD_SPLASH, 1001),
+        IDENTIFIER(IDD_ABOUT, 1002),
+        IDENTIFIER(IDD_LOGVIEW, 1003),
+        IDENTIFIER(IDD_PREFERENCES, 1005),
+        IDENTIFIER(IDR_MAINMENU, 2001),
+        IDENTIFIER(IDR_ACCEL, 3001),
+        IDENTIFIER(IDM_EXIT, 2002),
+        IDENTIFIER(IDM_FONT, 2003),
+        IDENTIFIER(IDM_TEXTCOLOR, 2004),
+        IDENTIFIER(IDM_BKCOLOR, 2005),
+        IDENTIFIER(IDM_VIEWLOG, 2006),
+        IDENTIFIER(IDM_HELP, 2007),
+        IDENTIFIER(IDM_ABOUT, 2008),
+        IDENTIFIER(IDM_PREFERENCES, 2009),
+        IDENTIFIER(IDC_COUNT, 3002),
+        IDENTIFIER(IDC_CANCEL, 3003),
+        IDENTIFIER(IDC_RESET, 3004),
+        IDENTIFIER(IDC_ICON, 1004),
+        IDENTIFIER(IDC_WEBPAGE, 4001),
+        IDENTIFIER(IDC_SHOWSTARTUP, 4001),
+        IDENTIFIER(IDC_ENABLELOG, 4002),
+        IDENTIFIER(IDC_BUTTONSLEFT, 4003),
+        IDENTIFIER(IDC_BUTTONSTOP, 4004),
+        IDENTIFIER(IDC_COUNTERTOP, 4005),
+        IDENTIFIER(IDC_COUNTSOUND, 4006),
+        IDENTIFIER(IDC_COUNTWAV, 4007),
+        IDENTIFIER(IDC_COUNTWAVBROWSE, 4008),
+        IDENTIFIER(IDC_CANCELSOUND, 4009),
+        IDENTIFIER(IDC_CANCELWAVLABEL, 4010),
+        IDENTIFIER(IDC_CANCELWAV, 4011),
+        IDENTIFIER(IDC_CANCELWAVBROWSE, 4012),
+        IDENTIFIER(IDC_RESETSOUND, 4013),
+        IDENTIFIER(IDC_RESETWAVLABEL, 4014),
+        IDENTIFIER(IDC_RESETWAV, 4015),
+        IDENTIFIER(IDC_RESETWAVBROWSE, 4016),
+        IDENTIFIER(IDC_LOGLIST, 4002),
+        IDENTIFIER(IDC_BROWSELOGFOLDER, 4003),
+        IDENTIFIER(IDC_DELETELOG, 4004),
+        IDENTIFIER(IDW_COUNT, 8001),
+        IDENTIFIER(IDW_CANCEL, 8002),
+        IDENTIFIER(IDW_RESET, 8003),
+    };
+#undef IDENTIFIER
+    for (const auto& identifier : identifiers)
+        EXPECT_EQ(identifier.value, identifier.number) << identifier.name;
 }
 
 TEST(ResourceInventoryTest, EveryResourceIsInUsEnglishOnly) {
@@ -262,16 +314,16 @@ struct Accel {
 
 TEST(AcceleratorTableTest, SevenVirtualKeysInOrderTheLastMarkedEnd) {
     const Accel expected[] = {
-        {FVIRTKEY | FALT, 'X', 2002, "Alt+X: Exit"},
-        {FVIRTKEY, VK_F1, 2007, "F1: Contents"},
-        {FVIRTKEY, VK_UP, 3002, "Up: Count"},
-        {FVIRTKEY, VK_DOWN, 3003, "Down: Cancel"},
-        {FVIRTKEY, VK_ESCAPE, 3004, "Esc: Reset"},
-        {FVIRTKEY, VK_F3, 2006, "F3: View Program Log"},
-        {FVIRTKEY, VK_F2, 2009, "F2: Preferences"},
+        {FVIRTKEY | FALT, 'X', IDM_EXIT, "Alt+X: Exit"},
+        {FVIRTKEY, VK_F1, IDM_HELP, "F1: Contents"},
+        {FVIRTKEY, VK_UP, IDC_COUNT, "Up: Count"},
+        {FVIRTKEY, VK_DOWN, IDC_CANCEL, "Down: Cancel"},
+        {FVIRTKEY, VK_ESCAPE, IDC_RESET, "Esc: Reset"},
+        {FVIRTKEY, VK_F3, IDM_VIEWLOG, "F3: View Program Log"},
+        {FVIRTKEY, VK_F2, IDM_PREFERENCES, "F2: Preferences"},
     };
     const size_t count = sizeof expected / sizeof expected[0];
-    const Bytes table = resource(RT_ACCELERATOR, 3001);
+    const Bytes table = resource(RT_ACCELERATOR, IDR_ACCEL);
     ASSERT_EQ(table.size(), count * 8);
     Reader r(table);
     for (size_t i = 0; i < count; ++i) {
@@ -335,9 +387,9 @@ TEST_P(WaveResourceTest, IsTheFileInResByteForByte) {
 }
 
 const Wave kWaves[] = {
-    {8001, "count.wav", 1, 22050, 16, 2, 44100, 8950, 8994},
-    {8002, "cancel.wav", 2, 11025, 8, 2, 22050, 3610, 3654},
-    {8003, "reset.wav", 1, 11025, 16, 2, 22050, 15142, 15186},
+    {IDW_COUNT, "count.wav", 1, 22050, 16, 2, 44100, 8950, 8994},
+    {IDW_CANCEL, "cancel.wav", 2, 11025, 8, 2, 22050, 3610, 3654},
+    {IDW_RESET, "reset.wav", 1, 11025, 16, 2, 22050, 15142, 15186},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltInCues, WaveResourceTest, testing::ValuesIn(kWaves),
@@ -573,7 +625,7 @@ TEST(ManifestTest, DeclaresTheProgramAndDependsOnCommonControls6) {
 // ---- Icon
 
 TEST(IconTest, GroupHasOne32By32SixteenColourIconThatWindowsCanMake) {
-    const Bytes group = resource(RT_GROUP_ICON, 1);
+    const Bytes group = resource(RT_GROUP_ICON, IDI_APP);
     ASSERT_EQ(group.size(), 6u + 14u) << "a header and exactly one entry";
     Reader g(group);
     EXPECT_EQ(g.u16(), 0u); // reserved
@@ -643,16 +695,22 @@ bool readMenuLevel(Reader& r, int depth, std::vector<MenuItem>& items) {
 
 TEST(MenuTest, ThreePopupsWithTheirItemsInOrder) {
     const MenuItem expected[] = {
-        {0, 0x01, 0, 0, "Program", 0, 0},       {1, 0x80, 0, 2002, "Exit\tAlt+X", 0, 0},
-        {0, 0x01, 0, 0, "Settings", 0, 0},      {1, 0, 0, 2006, "View Program Log\tF3", 0, 0},
-        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},     {1, 0, 0, 2003, "Font...", 0, 0},
-        {1, 0, 0, 2004, "Text Color...", 0, 0}, {1, 0, 0, 2005, "Background Color...", 0, 0},
-        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},     {1, 0x80, 0, 2009, "Preferences...\tF2", 0, 0},
-        {0, 0x81, 0, 0, "Help", 0, 0},          {1, 0, 0, 2007, "Contents\tF1", 0, 0},
-        {1, 0x80, 0, 2008, "About...", 0, 0},
+        {0, 0x01, 0, 0, "Program", 0, 0},
+        {1, 0x80, 0, IDM_EXIT, "Exit\tAlt+X", 0, 0},
+        {0, 0x01, 0, 0, "Settings", 0, 0},
+        {1, 0, 0, IDM_VIEWLOG, "View Program Log\tF3", 0, 0},
+        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},
+        {1, 0, 0, IDM_FONT, "Font...", 0, 0},
+        {1, 0, 0, IDM_TEXTCOLOR, "Text Color...", 0, 0},
+        {1, 0, 0, IDM_BKCOLOR, "Background Color...", 0, 0},
+        {1, 0, MFT_SEPARATOR, 0, "", 0, 0},
+        {1, 0x80, 0, IDM_PREFERENCES, "Preferences...\tF2", 0, 0},
+        {0, 0x81, 0, 0, "Help", 0, 0},
+        {1, 0, 0, IDM_HELP, "Contents\tF1", 0, 0},
+        {1, 0x80, 0, IDM_ABOUT, "About...", 0, 0},
     };
     const size_t count = sizeof expected / sizeof expected[0];
-    const Bytes menu = resource(RT_MENU, 2001);
+    const Bytes menu = resource(RT_MENU, IDR_MAINMENU);
     Reader r(menu);
     EXPECT_EQ(r.u16(), 1u); // MENUEX
     EXPECT_EQ(r.u16(), 4u); // items after the header's help id
@@ -764,61 +822,62 @@ struct ExpectedDialog {
 };
 
 const std::vector<ExpectedControl> kSplashControls = {
-    {1004, STATIC, 0x50000203, 7, 7, 32, 32, ""},
+    {IDC_ICON, STATIC, 0x50000203, 7, 7, 32, 32, ""},
     {65535, STATIC, 0x50020000, 44, 13, 74, 8, "Morvick version 1.1"},
     {65535, STATIC, 0x50020000, 44, 23, 171, 8, nullptr},
 };
 
 const std::vector<ExpectedControl> kAboutControls = {
-    {1004, STATIC, 0x50000203, 5, 4, 32, 32, ""},
+    {IDC_ICON, STATIC, 0x50000203, 5, 4, 32, 32, ""},
     {65535, STATIC, 0x50020000, 41, 11, 65, 8, "Morvick version 1.1"},
     {65535, STATIC, 0x50020000, 40, 21, 167, 8, nullptr},
     {65535, EDIT, 0x50800844, 5, 41, 206, 25,
      "To download the latest version of this program, visit " PRODUCT_WEB_PAGE "."},
-    {4001, BUTTON, 0x50010000, 6, 72, 143, 15, "Visit " PRODUCT_WEB_PAGE},
+    {IDC_WEBPAGE, BUTTON, 0x50010000, 6, 72, 143, 15, "Visit " PRODUCT_WEB_PAGE},
     {1, BUTTON, 0x50010000, 165, 72, 45, 15, "OK"},
 };
 
 const std::vector<ExpectedControl> kLogViewControls = {
     {1, BUTTON, 0x50010000, 139, 273, 45, 15, "OK"},
-    {4002, LISTBOX, 0x50B10041, 10, 17, 175, 252, ""},
-    {4003, BUTTON, 0x50010000, 9, 273, 70, 15, "Browse log folder..."},
-    {4004, BUTTON, 0x50010000, 87, 273, 45, 15, "Delete log"},
+    {IDC_LOGLIST, LISTBOX, 0x50B10041, 10, 17, 175, 252, ""},
+    {IDC_BROWSELOGFOLDER, BUTTON, 0x50010000, 9, 273, 70, 15, "Browse log folder..."},
+    {IDC_DELETELOG, BUTTON, 0x50010000, 87, 273, 45, 15, "Delete log"},
     {65535, STATIC, 0x50020000, 10, 5, 40, 8, "Log Entries"},
 };
 
 const std::vector<ExpectedControl> kPreferencesControls = {
-    {4001, BUTTON, 0x50010003, 10, 10, 121, 10, "Display program's startup screen"},
-    {4002, BUTTON, 0x50010003, 168, 11, 82, 10, "Enable program log"},
+    {IDC_SHOWSTARTUP, BUTTON, 0x50010003, 10, 10, 121, 10, "Display program's startup screen"},
+    {IDC_ENABLELOG, BUTTON, 0x50010003, 168, 11, 82, 10, "Enable program log"},
     {65535, STATIC, 0x50020000, 11, 29, 83, 8, "Buttons position from left"},
-    {4003, EDIT, 0x50812080, 96, 27, 40, 12, ""},
+    {IDC_BUTTONSLEFT, EDIT, 0x50812080, 96, 27, 40, 12, ""},
     {65535, STATIC, 0x50020000, 167, 28, 83, 8, "Buttons position from top"},
-    {4004, EDIT, 0x50812080, 252, 27, 40, 12, ""},
+    {IDC_BUTTONSTOP, EDIT, 0x50812080, 252, 27, 40, 12, ""},
     {65535, STATIC, 0x50020000, 143, 47, 108, 8, "Counter display position from top"},
-    {4005, EDIT, 0x50812080, 253, 46, 40, 12, ""},
-    {4006, BUTTON, 0x50010003, 9, 60, 85, 10, "Enable count sound"},
+    {IDC_COUNTERTOP, EDIT, 0x50812080, 253, 46, 40, 12, ""},
+    {IDC_COUNTSOUND, BUTTON, 0x50010003, 9, 60, 85, 10, "Enable count sound"},
     {65535, STATIC, 0x50020000, 11, 73, 228, 8,
      "Count wav file (Program will use internal sound if no file is selected.)"},
-    {4007, EDIT, 0x50810880, 10, 83, 260, 12, ""},
-    {4008, BUTTON, 0x50010000, 272, 82, 25, 15, "..."},
-    {4009, BUTTON, 0x50010003, 9, 102, 85, 10, "Enable cancel sound"},
-    {4010, STATIC, 0x50020000, 11, 114, 223, 8,
+    {IDC_COUNTWAV, EDIT, 0x50810880, 10, 83, 260, 12, ""},
+    {IDC_COUNTWAVBROWSE, BUTTON, 0x50010000, 272, 82, 25, 15, "..."},
+    {IDC_CANCELSOUND, BUTTON, 0x50010003, 9, 102, 85, 10, "Enable cancel sound"},
+    {IDC_CANCELWAVLABEL, STATIC, 0x50020000, 11, 114, 223, 8,
      "Cancel wav file (Program will use internal sound if no file is selected.)"},
-    {4011, EDIT, 0x50810880, 10, 124, 260, 12, ""},
-    {4012, BUTTON, 0x50010000, 272, 123, 25, 15, "..."},
-    {4013, BUTTON, 0x50010003, 9, 145, 85, 10, "Enable reset sound"},
-    {4014, STATIC, 0x50020000, 11, 157, 247, 8,
+    {IDC_CANCELWAV, EDIT, 0x50810880, 10, 124, 260, 12, ""},
+    {IDC_CANCELWAVBROWSE, BUTTON, 0x50010000, 272, 123, 25, 15, "..."},
+    {IDC_RESETSOUND, BUTTON, 0x50010003, 9, 145, 85, 10, "Enable reset sound"},
+    {IDC_RESETWAVLABEL, STATIC, 0x50020000, 11, 157, 247, 8,
      "Reset wav file (Program will use internal sound if no file is selected.)"},
-    {4015, EDIT, 0x50810880, 10, 167, 260, 12, ""},
-    {4016, BUTTON, 0x50010000, 272, 166, 25, 15, "..."},
+    {IDC_RESETWAV, EDIT, 0x50810880, 10, 167, 260, 12, ""},
+    {IDC_RESETWAVBROWSE, BUTTON, 0x50010000, 272, 166, 25, 15, "..."},
     {1, BUTTON, 0x50010000, 252, 190, 45, 15, "OK"},
 };
 
 const ExpectedDialog kDialogs[] = {
-    {"Splash", 1001, 0x900808CC, 6, 18, 216, 48, "", kSplashControls},
-    {"About", 1002, 0x90C808CC, 6, 18, 216, 96, "About this program", kAboutControls},
-    {"LogView", 1003, 0x90C808CC, 6, 18, 198, 294, "View Program Log", kLogViewControls},
-    {"Preferences", 1005, 0x90C808CC, 6, 18, 306, 211, "Preferences", kPreferencesControls},
+    {"Splash", IDD_SPLASH, 0x900808CC, 6, 18, 216, 48, "", kSplashControls},
+    {"About", IDD_ABOUT, 0x90C808CC, 6, 18, 216, 96, "About this program", kAboutControls},
+    {"LogView", IDD_LOGVIEW, 0x90C808CC, 6, 18, 198, 294, "View Program Log", kLogViewControls},
+    {"Preferences", IDD_PREFERENCES, 0x90C808CC, 6, 18, 306, 211, "Preferences",
+     kPreferencesControls},
 };
 
 void PrintTo(const ExpectedDialog& dialog, std::ostream* out) {
@@ -882,7 +941,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramDialogs, DialogTemplateTest, testing::ValuesIn(k
                          });
 
 TEST(DialogNoticeTest, SplashAndAboutShowTheSameMakersNotice) {
-    const DialogTemplate splash = dialog(1001), about = dialog(1002);
+    const DialogTemplate splash = dialog(IDD_SPLASH), about = dialog(IDD_ABOUT);
     ASSERT_GE(splash.controls.size(), 3u);
     ASSERT_GE(about.controls.size(), 3u);
     EXPECT_FALSE(splash.controls[2].title.name.empty());

@@ -7,10 +7,10 @@ std::string windowText(HWND window) {
     return text;
 }
 
-// A message box is a dialog with the box's text (0xFFFF) and icon (Wine's 1088,
+// A message box is a dialog with the box's text (MESSAGE_BOX_TEXT) and icon (Wine's 1088,
 // Windows' 20) controls; none of the program's own dialogs has such an icon.
 static bool isMessageBox(HWND window) {
-    return GetDlgItem(window, 0xFFFF) != NULL &&
+    return GetDlgItem(window, MESSAGE_BOX_TEXT) != NULL &&
            (GetDlgItem(window, 1088) != NULL || GetDlgItem(window, 20) != NULL);
 }
 
@@ -86,7 +86,7 @@ void MessageBoxAnswerer::watch() {
                 known = known || old == box;
             if (known)
                 continue;
-            SeenBox seen = {windowText(box), windowText(GetDlgItem(box, 0xFFFF))};
+            SeenBox seen = {windowText(box), windowText(GetDlgItem(box, MESSAGE_BOX_TEXT))};
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 seen_.push_back(seen);

@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+// The control of a message box that holds its text.
+const int MESSAGE_BOX_TEXT = 0xFFFF;
+
 struct SeenBox {
     std::string caption;
     std::string text;
