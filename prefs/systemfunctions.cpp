@@ -1,6 +1,8 @@
 // Finding the system DLLs' functions on first use: one table, one lookup each.
 #include "prefs/systemfunctions.h"
 
+#include <string.h>
+
 SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
     {"comdlg32.dll", "GetOpenFileNameA", false, NULL, 0},
     {"comdlg32.dll", "ChooseFontA", false, NULL, 0},
@@ -10,12 +12,25 @@ SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
     {"shell32.dll", "ShellExecuteA", false, NULL, 0},
 };
 
+// Only from the system folder: a DLL of the same name in the program's folder (a
+// portable copy unpacked into Downloads, say) or the current one is never loaded in
+// its place. Never freed, so an address found in it stays good for the run.
+static HMODULE loadSystemLibrary(const char* name) {
+    char path[MAX_PATH];
+    UINT length = GetSystemDirectoryA(path, sizeof path);
+    if (length == 0 || length + 1 + strlen(name) >= sizeof path) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return NULL;
+    }
+    path[length] = '\\';
+    strcpy(path + length + 1, name);
+    return LoadLibraryA(path);
+}
+
 FARPROC findSystemFunction(SystemFunction& function) {
     if (!function.looked) {
         function.looked = true;
-        // Found as the import table would find it (all three are known DLLs, always taken
-        // from the system folder) and never freed, so the address stays good for the run.
-        HMODULE library = LoadLibraryA(function.library);
+        HMODULE library = loadSystemLibrary(function.library);
         function.address = library != NULL ? GetProcAddress(library, function.name) : NULL;
         function.error = function.address != NULL ? 0 : GetLastError();
     }

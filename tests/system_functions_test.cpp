@@ -32,6 +32,17 @@ TEST(FindSystemFunction, FindsAFunctionOnceAsGetProcAddressDoes) {
     EXPECT_EQ(findSystemFunction(playSound), found) << "looked up a second time";
 }
 
+TEST(FindSystemFunction, ADllBesideTheProgramIsNeverTakenForASystemOne) {
+    // planted.dll stands beside this test program only: the plain search finds it there.
+    HMODULE planted = LoadLibraryA("planted.dll");
+    ASSERT_NE(planted, (HMODULE)NULL) << "the planted DLL is not beside the test";
+    ASSERT_NE(GetProcAddress(planted, "plantedFunction"), nullptr);
+    FreeLibrary(planted);
+    SystemFunction function = {"planted.dll", "plantedFunction", false, NULL, 0};
+    EXPECT_EQ(findSystemFunction(function), nullptr);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_MOD_NOT_FOUND);
+}
+
 TEST(FindSystemFunction, AMissingDllOrFunctionGivesNoAddressAndItsReasonEveryTime) {
     struct Case {
         const char* library;
