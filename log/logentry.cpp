@@ -50,19 +50,33 @@ static int daysInMonth(int year, int month) {
     return leap ? 29 : 28;
 }
 
-static bool parseTimestamp(const char* text, LocalTime* time) {
-    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+// Day and month first: only a day past the 28th needs the month's length.
+static bool isRealDate(int year, int month, int day) {
+    if (year < 1000 || month < 1 || month > 12 || day < 1)
         return false;
-    LocalTime t;
-    if (!readDigits(text, 4, &t.year) || !readDigits(text + 5, 2, &t.month) ||
-        !readDigits(text + 8, 2, &t.day) || !readDigits(text + 11, 2, &t.hour) ||
-        !readDigits(text + 14, 2, &t.minute) || !readDigits(text + 17, 2, &t.second))
+    return day <= 28 || day <= daysInMonth(year, month);
+}
+
+bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
+    if (length < HOUR_TEXT_LENGTH || bytes[4] != '-' || bytes[7] != '-' || bytes[10] != ' ')
         return false;
-    if (t.year < 1000 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+    LocalTime t = {};
+    if (!readDigits(bytes, 4, &t.year) || !readDigits(bytes + 5, 2, &t.month) ||
+        !readDigits(bytes + 8, 2, &t.day) || !readDigits(bytes + 11, 2, &t.hour))
         return false;
-    *time = t;
+    if (!isRealDate(t.year, t.month, t.day) || t.hour > 23)
+        return false;
+    *hour = t;
     return true;
+}
+
+// The minutes and seconds of "YYYY-MM-DD hh:mm:ss", the date and hour already read.
+static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
+    if (text[13] != ':' || text[16] != ':')
+        return false;
+    if (!readDigits(text + 14, 2, &time->minute) || !readDigits(text + 17, 2, &time->second))
+        return false;
+    return time->minute <= 59 && time->second <= 59;
 }
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
@@ -111,13 +125,14 @@ static int eventOf(const char* rest, size_t restLength) {
     return -1;
 }
 
-bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
+bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
     if (length > 0 && bytes[length - 1] == '\r')
         length--;
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
     LogEntry parsed = {};
-    if (!parseTimestamp(bytes, &parsed.time))
+    parsed.time = hour;
+    if (!parseMinuteAndSecond(bytes, &parsed.time))
         return false;
     const char* rest = bytes + TIMESTAMP_LENGTH;
     size_t restLength = length - TIMESTAMP_LENGTH;
@@ -138,4 +153,9 @@ bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
     }
     *entry = parsed;
     return true;
+}
+
+bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
+    LocalTime hour;
+    return parseLogHour(bytes, length, &hour) && parseLogLineInHour(bytes, length, hour, entry);
 }

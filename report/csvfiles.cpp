@@ -4,11 +4,6 @@
 #include <stdio.h>
 #include <string.h>
 
-const char* const eventNames[EVENT_KINDS] = {
-    "count",           "cancel",           "reset", "session_start", "session_end",
-    "logging_enabled", "logging_disabled",
-};
-
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -38,13 +33,37 @@ void writeEventsHeader(OutputFile* events) {
     putText(events, "log,line,time,event,value\r\n");
 }
 
-static const unsigned char eventNameLengths[EVENT_KINDS] = {5, 6, 5, 13, 11, 15, 16};
+// Each name with the commas around it, padded to one size: a row copies the whole
+// slot, which compiles to a few moves instead of a call, and counts only the name in.
+enum { EVENT_FIELD_SLOT = 24 };
+struct EventField {
+    char text[EVENT_FIELD_SLOT];
+    unsigned char length;
+};
+#define EVENT_FIELD(name)                                                                          \
+    { "," name ",", sizeof name + 1 }
+static const EventField eventFields[EVENT_KINDS] = {
+    EVENT_FIELD("count"),
+    EVENT_FIELD("cancel"),
+    EVENT_FIELD("reset"),
+    EVENT_FIELD("session_start"),
+    EVENT_FIELD("session_end"),
+    EVENT_FIELD("logging_enabled"),
+    EVENT_FIELD("logging_disabled"),
+};
+
+// Digits are a few bytes: a loop costs less than a call of memcpy.
+static char* copyDigits(char* to, const char* from, size_t length) {
+    for (size_t i = 0; i < length; i++)
+        to[i] = from[i];
+    return to + length;
+}
 
 // A log writes a row per line: it is put together in place, and the counter value is
 // copied from the line, which holds it in just the digits the row needs.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
-    enum { LONGEST_ROW_BESIDES_LABEL = 24 + TIMESTAMP_LENGTH + 16 + 10 + 6 };
+    enum { LONGEST_ROW_BESIDES_LABEL = 24 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + 10 + 6 };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
         writeEventRow(events, "", line, entry);
@@ -55,20 +74,16 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    memcpy(next, line.numberText, line.numberLength);
-    next += line.numberLength;
+    next = copyDigits(next, line.numberText, line.numberLength);
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
     next += TIMESTAMP_LENGTH;
-    *next++ = ',';
-    memcpy(next, eventNames[entry.event], eventNameLengths[entry.event]);
-    next += eventNameLengths[entry.event];
-    *next++ = ',';
+    memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
+    next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
         size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
         size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
-        memcpy(next, line.bytes + from, to - from);
-        next += to - from;
+        next = copyDigits(next, line.bytes + from, to - from);
     }
     *next++ = '\r';
     *next++ = '\n';

@@ -10,8 +10,6 @@
 #include "report/outputfile.h"
 #include "report/totals.h"
 
-extern const char* const eventNames[EVENT_KINDS];
-
 std::string csvField(const std::string& text);
 
 // "YYYY-MM-DD hh:00" and "YYYY-MM-DD".

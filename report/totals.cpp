@@ -23,7 +23,7 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->sessions += more.sessions;
 }
 
-static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     std::vector<HourTotals>& hours = table->hours;
     if (!hours.empty() && hours[table->lastUsed].hour == hour)
         return &hours[table->lastUsed].totals;
@@ -43,8 +43,7 @@ static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     return &hours[index].totals;
 }
 
-void addEvent(HourTable* table, HourKey hour, LogEvent event) {
-    EventTotals* totals = totalsOfHour(table, hour);
+void addEvent(EventTotals* totals, LogEvent event) {
     if (event == EVENT_COUNT)
         totals->counts++;
     else if (event == EVENT_CANCEL)

@@ -32,7 +32,9 @@ int64_t dayOf(HourKey hour);
 int64_t netOf(const EventTotals& totals);
 void addTotals(EventTotals* sum, const EventTotals& more);
 
-void addEvent(HourTable* table, HourKey hour, LogEvent event);
+// The totals of hour, added to the table if new; valid until another hour is added.
+EventTotals* totalsOfHour(HourTable* table, HourKey hour);
+void addEvent(EventTotals* totals, LogEvent event);
 
 // The days that hold an event, oldest first, each the sum of its hours.
 struct DayTotals {
