@@ -52,18 +52,15 @@ static const EventField eventFields[EVENT_KINDS] = {
     EVENT_FIELD("logging_disabled"),
 };
 
-// Digits are a few bytes: a loop costs less than a call of memcpy.
-static char* copyDigits(char* to, const char* from, size_t length) {
-    for (size_t i = 0; i < length; i++)
-        to[i] = from[i];
-    return to + length;
-}
-
 // A log writes a row per line: it is put together in place, and the counter value is
-// copied from the line, which holds it in just the digits the row needs.
+// copied from the line, which holds it in just the digits the row needs. The digits are
+// copied in blocks of a fixed size, slack included, and only they are counted in.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
-    enum { LONGEST_ROW_BESIDES_LABEL = 24 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + 10 + 6 };
+    enum {
+        LONGEST_ROW_BESIDES_LABEL =
+            LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + READABLE_SLACK + 2
+    };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
         writeEventRow(events, "", line, entry);
@@ -74,7 +71,8 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    next = copyDigits(next, line.numberText, line.numberLength);
+    memcpy(next, line.numberText, LINE_NUMBER_ROOM);
+    next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
     next += TIMESTAMP_LENGTH;
@@ -83,7 +81,9 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
         size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
         size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
-        next = copyDigits(next, line.bytes + from, to - from);
+        // At most 10 digits, and the line is followed by slack.
+        memcpy(next, line.bytes + from, READABLE_SLACK);
+        next += to - from;
     }
     *next++ = '\r';
     *next++ = '\n';
