@@ -3,6 +3,7 @@
 #include "log/logentry.h"
 
 #include <limits.h>
+#include <stdint.h>
 #include <string.h>
 
 const char* const eventTexts[EVENT_KINDS] = {
@@ -25,19 +26,24 @@ const unsigned char eventTextLengths[EVENT_KINDS] = {
     sizeof LOG_TEXT_LOGGING_DISABLED - 1,
 };
 
-static bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads count digits at text; false if any is not a digit.
-static bool readDigits(const char* text, int count, int* number) {
-    unsigned result = 0;
+// Reads count digits at text; false if any is not a digit. Every byte is taken without
+// a branch: the lines are short and mostly right.
+static bool readNumber(const char* text, size_t count, uint64_t* number) {
+    uint64_t result = 0;
     bool digits = true;
-    for (int i = 0; i < count; i++) {
+    for (size_t i = 0; i < count; i++) {
         unsigned digit = (unsigned char)text[i] - (unsigned)'0';
         digits &= digit <= 9;
         result = result * 10 + digit;
     }
+    *number = result;
+    return digits;
+}
+
+// A part of the timestamp, at most four digits.
+static bool readDigits(const char* text, int count, int* number) {
+    uint64_t result;
+    bool digits = readNumber(text, (size_t)count, &result);
     *number = (int)result;
     return digits;
 }
@@ -83,13 +89,8 @@ static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
 static bool parseCounterValue(const char* text, size_t length, int* value) {
     if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
         return false;
-    long long number = 0;
-    for (size_t i = 0; i < length; i++) {
-        if (!isDigit(text[i]))
-            return false;
-        number = number * 10 + (text[i] - '0');
-    }
-    if (number > INT_MAX)
+    uint64_t number;
+    if (!readNumber(text, length, &number) || number > INT_MAX)
         return false;
     *value = (int)number;
     return true;

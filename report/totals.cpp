@@ -43,17 +43,6 @@ EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     return &hours[index].totals;
 }
 
-void addEvent(EventTotals* totals, LogEvent event) {
-    if (event == EVENT_COUNT)
-        totals->counts++;
-    else if (event == EVENT_CANCEL)
-        totals->cancels++;
-    else if (event == EVENT_RESET)
-        totals->resets++;
-    else if (event == EVENT_SESSION_START)
-        totals->sessions++;
-}
-
 std::vector<DayTotals> dayTotalsOf(const HourTable& table) {
     std::vector<DayTotals> days;
     for (const HourTotals& row : table.hours) {

@@ -34,7 +34,17 @@ void addTotals(EventTotals* sum, const EventTotals& more);
 
 // The totals of hour, added to the table if new; valid until another hour is added.
 EventTotals* totalsOfHour(HourTable* table, HourKey hour);
-void addEvent(EventTotals* totals, LogEvent event);
+// Inline: called for every line.
+inline void addEvent(EventTotals* totals, LogEvent event) {
+    if (event == EVENT_COUNT)
+        totals->counts++;
+    else if (event == EVENT_CANCEL)
+        totals->cancels++;
+    else if (event == EVENT_RESET)
+        totals->resets++;
+    else if (event == EVENT_SESSION_START)
+        totals->sessions++;
+}
 
 // The days that hold an event, oldest first, each the sum of its hours.
 struct DayTotals {
