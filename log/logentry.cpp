@@ -131,9 +131,10 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
         length--;
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
-    LogEntry parsed = {};
-    parsed.time = hour;
-    if (!parseMinuteAndSecond(bytes, &parsed.time))
+    // Filled in place: a copy of a whole entry built field by field would wait for the
+    // fields' stores to land, on every line.
+    entry->time = hour;
+    if (!parseMinuteAndSecond(bytes, &entry->time))
         return false;
     const char* rest = bytes + TIMESTAMP_LENGTH;
     size_t restLength = length - TIMESTAMP_LENGTH;
@@ -143,16 +144,16 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
     size_t textLength = eventTextLengths[kind];
     const char* suffix = rest + textLength;
     size_t suffixLength = restLength - textLength;
-    parsed.event = (LogEvent)kind;
+    entry->event = (LogEvent)kind;
+    entry->value = 0;
     if (kind == EVENT_COUNT || kind == EVENT_RESET) {
-        if (!parseCounterValue(suffix, suffixLength, &parsed.value))
+        if (!parseCounterValue(suffix, suffixLength, &entry->value))
             return false;
-        if ((kind == EVENT_COUNT) != (parsed.value > 0))
+        if ((kind == EVENT_COUNT) != (entry->value > 0))
             return false;
     } else if (suffixLength != 0) {
         return false;
     }
-    *entry = parsed;
     return true;
 }
 

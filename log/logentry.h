@@ -39,6 +39,7 @@ extern const unsigned char eventTextLengths[EVENT_KINDS];
 // True only for exactly what the program writes: a real date and time with a
 // four-digit year, one of the seven event texts, and a counter value without sign or
 // leading zero (1 to INT_MAX after a Count, 0 after a Reset).
+// On false, entry holds nothing of use.
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry);
 
 // parseLogLine in two steps, for a reader of many lines: the lines of one hour begin
