@@ -56,10 +56,6 @@ void put(OutputFile* output, const char* bytes, size_t length) {
     }
 }
 
-void putText(OutputFile* output, const char* text) {
-    put(output, text, strlen(text));
-}
-
 void putText(OutputFile* output, const std::string& text) {
     put(output, text.data(), text.size());
 }

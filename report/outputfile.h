@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
@@ -36,7 +37,10 @@ inline char* roomFor(OutputFile* output, size_t length) {
 }
 // Writes number's decimal digits at text; returns the end.
 char* decimalDigits(char* text, int64_t number);
-void putText(OutputFile* output, const char* text);
+// Inline, so that the length of a literal text is known when compiling.
+inline void putText(OutputFile* output, const char* text) {
+    put(output, text, strlen(text));
+}
 void putText(OutputFile* output, const std::string& text);
 void putNumber(OutputFile* output, int64_t number);
 
