@@ -1,7 +1,6 @@
 // The rows of morvick-events.csv and morvick-totals.csv.
 #include "report/csvfiles.h"
 
-#include <stdio.h>
 #include <string.h>
 
 std::string csvField(const std::string& text) {
@@ -16,17 +15,35 @@ std::string csvField(const std::string& text) {
     return quoted + "\"";
 }
 
+static char* twoDigits(char* to, int number) {
+    to[0] = (char)('0' + number / 10);
+    to[1] = (char)('0' + number % 10);
+    return to + 2;
+}
+
+// The day's text at to: "YYYY-MM-DD", ten bytes.
+static char* writeDay(char* to, int64_t day) {
+    int year = (int)(day / 10000);
+    to = twoDigits(to, year / 100);
+    to = twoDigits(to, year % 100);
+    *to++ = '-';
+    to = twoDigits(to, (int)(day / 100 % 100));
+    *to++ = '-';
+    return twoDigits(to, (int)(day % 100));
+}
+
 std::string dayText(int64_t day) {
-    char text[48];
-    snprintf(text, sizeof text, "%04d-%02d-%02d", (int)(day / 10000), (int)(day / 100 % 100),
-             (int)(day % 100));
-    return text;
+    char text[10];
+    return std::string(text, writeDay(text, day) - text);
 }
 
 std::string hourStartText(HourKey hour) {
     char text[16];
-    snprintf(text, sizeof text, " %02d:00", (int)(hour % 100));
-    return dayText(dayOf(hour)) + text;
+    char* end = writeDay(text, dayOf(hour));
+    *end++ = ' ';
+    end = twoDigits(end, (int)(hour % 100));
+    memcpy(end, ":00", 3);
+    return std::string(text, end + 3 - text);
 }
 
 void writeEventsHeader(OutputFile* events) {
