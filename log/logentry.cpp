@@ -56,7 +56,7 @@ static int daysInMonth(int year, int month) {
     return leap ? 29 : 28;
 }
 
-// Day and month first: only a day past the 28th needs the month's length.
+// Only a day past the 28th needs the month's length and so the leap-year test.
 static bool isRealDate(int year, int month, int day) {
     if (year < 1000 || month < 1 || month > 12 || day < 1)
         return false;
