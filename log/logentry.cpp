@@ -3,6 +3,7 @@
 #include "log/logentry.h"
 
 #include <limits.h>
+#include <stdint.h>
 #include <string.h>
 
 const char* const eventTexts[EVENT_KINDS] = {
@@ -25,19 +26,24 @@ const unsigned char eventTextLengths[EVENT_KINDS] = {
     sizeof LOG_TEXT_LOGGING_DISABLED - 1,
 };
 
-static bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Reads count digits at text; false if any is not a digit.
-static bool readDigits(const char* text, int count, int* number) {
-    unsigned result = 0;
+// Reads count digits at text; false if any is not a digit. Every byte is taken without
+// a branch: the lines are short and mostly right.
+static bool readNumber(const char* text, size_t count, uint64_t* number) {
+    uint64_t result = 0;
     bool digits = true;
-    for (int i = 0; i < count; i++) {
+    for (size_t i = 0; i < count; i++) {
         unsigned digit = (unsigned char)text[i] - (unsigned)'0';
         digits &= digit <= 9;
         result = result * 10 + digit;
     }
+    *number = result;
+    return digits;
+}
+
+// A part of the timestamp, at most four digits.
+static bool readDigits(const char* text, int count, int* number) {
+    uint64_t result;
+    bool digits = readNumber(text, (size_t)count, &result);
     *number = (int)result;
     return digits;
 }
@@ -50,32 +56,41 @@ static int daysInMonth(int year, int month) {
     return leap ? 29 : 28;
 }
 
-static bool parseTimestamp(const char* text, LocalTime* time) {
-    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+// Only a day past the 28th needs the month's length and so the leap-year test.
+static bool isRealDate(int year, int month, int day) {
+    if (year < 1000 || month < 1 || month > 12 || day < 1)
         return false;
-    LocalTime t;
-    if (!readDigits(text, 4, &t.year) || !readDigits(text + 5, 2, &t.month) ||
-        !readDigits(text + 8, 2, &t.day) || !readDigits(text + 11, 2, &t.hour) ||
-        !readDigits(text + 14, 2, &t.minute) || !readDigits(text + 17, 2, &t.second))
+    return day <= 28 || day <= daysInMonth(year, month);
+}
+
+bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
+    if (length < HOUR_TEXT_LENGTH || bytes[4] != '-' || bytes[7] != '-' || bytes[10] != ' ')
         return false;
-    if (t.year < 1000 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+    LocalTime t = {};
+    if (!readDigits(bytes, 4, &t.year) || !readDigits(bytes + 5, 2, &t.month) ||
+        !readDigits(bytes + 8, 2, &t.day) || !readDigits(bytes + 11, 2, &t.hour))
         return false;
-    *time = t;
+    if (!isRealDate(t.year, t.month, t.day) || t.hour > 23)
+        return false;
+    *hour = t;
     return true;
+}
+
+// The minutes and seconds of "YYYY-MM-DD hh:mm:ss", the date and hour already read.
+static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
+    if (text[13] != ':' || text[16] != ':')
+        return false;
+    if (!readDigits(text + 14, 2, &time->minute) || !readDigits(text + 17, 2, &time->second))
+        return false;
+    return time->minute <= 59 && time->second <= 59;
 }
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
 static bool parseCounterValue(const char* text, size_t length, int* value) {
     if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
         return false;
-    long long number = 0;
-    for (size_t i = 0; i < length; i++) {
-        if (!isDigit(text[i]))
-            return false;
-        number = number * 10 + (text[i] - '0');
-    }
-    if (number > INT_MAX)
+    uint64_t number;
+    if (!readNumber(text, length, &number) || number > INT_MAX)
         return false;
     *value = (int)number;
     return true;
@@ -111,13 +126,15 @@ static int eventOf(const char* rest, size_t restLength) {
     return -1;
 }
 
-bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
+bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
     if (length > 0 && bytes[length - 1] == '\r')
         length--;
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
-    LogEntry parsed = {};
-    if (!parseTimestamp(bytes, &parsed.time))
+    // Filled in place: a copy of a whole entry built field by field would wait for the
+    // fields' stores to land, on every line.
+    entry->time = hour;
+    if (!parseMinuteAndSecond(bytes, &entry->time))
         return false;
     const char* rest = bytes + TIMESTAMP_LENGTH;
     size_t restLength = length - TIMESTAMP_LENGTH;
@@ -127,15 +144,20 @@ bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
     size_t textLength = eventTextLengths[kind];
     const char* suffix = rest + textLength;
     size_t suffixLength = restLength - textLength;
-    parsed.event = (LogEvent)kind;
+    entry->event = (LogEvent)kind;
+    entry->value = 0;
     if (kind == EVENT_COUNT || kind == EVENT_RESET) {
-        if (!parseCounterValue(suffix, suffixLength, &parsed.value))
+        if (!parseCounterValue(suffix, suffixLength, &entry->value))
             return false;
-        if ((kind == EVENT_COUNT) != (parsed.value > 0))
+        if ((kind == EVENT_COUNT) != (entry->value > 0))
             return false;
     } else if (suffixLength != 0) {
         return false;
     }
-    *entry = parsed;
     return true;
+}
+
+bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
+    LocalTime hour;
+    return parseLogHour(bytes, length, &hour) && parseLogLineInHour(bytes, length, hour, entry);
 }

@@ -19,6 +19,7 @@ enum LogEvent {
 
 enum {
     TIMESTAMP_LENGTH = 19, // "YYYY-MM-DD hh:mm:ss"
+    HOUR_TEXT_LENGTH = 13, // "YYYY-MM-DD hh", the same in every line of an hour
     // The longest line the program writes: a timestamp and " - Cancel Previous Count".
     LONGEST_LOG_LINE = 43,
 };
@@ -38,4 +39,13 @@ extern const unsigned char eventTextLengths[EVENT_KINDS];
 // True only for exactly what the program writes: a real date and time with a
 // four-digit year, one of the seven event texts, and a counter value without sign or
 // leading zero (1 to INT_MAX after a Count, 0 after a Reset).
+// On false, entry holds nothing of use.
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry);
+
+// parseLogLine in two steps, for a reader of many lines: the lines of one hour begin
+// with the same HOUR_TEXT_LENGTH bytes, whose date and hour need reading only once.
+// parseLogHour reads them (true for a real date and hour, length >= HOUR_TEXT_LENGTH);
+// parseLogLineInHour reads the rest of a line that begins with the very bytes hour was
+// read from, and takes the date and hour from hour.
+bool parseLogHour(const char* bytes, size_t length, LocalTime* hour);
+bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry);

@@ -1,13 +1,7 @@
 // The rows of morvick-events.csv and morvick-totals.csv.
 #include "report/csvfiles.h"
 
-#include <stdio.h>
 #include <string.h>
-
-const char* const eventNames[EVENT_KINDS] = {
-    "count",           "cancel",           "reset", "session_start", "session_end",
-    "logging_enabled", "logging_disabled",
-};
 
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -21,30 +15,69 @@ std::string csvField(const std::string& text) {
     return quoted + "\"";
 }
 
+static char* twoDigits(char* to, int number) {
+    to[0] = (char)('0' + number / 10);
+    to[1] = (char)('0' + number % 10);
+    return to + 2;
+}
+
+// The day's text at to: "YYYY-MM-DD", ten bytes.
+static char* writeDay(char* to, int64_t day) {
+    int year = (int)(day / 10000);
+    to = twoDigits(to, year / 100);
+    to = twoDigits(to, year % 100);
+    *to++ = '-';
+    to = twoDigits(to, (int)(day / 100 % 100));
+    *to++ = '-';
+    return twoDigits(to, (int)(day % 100));
+}
+
 std::string dayText(int64_t day) {
-    char text[48];
-    snprintf(text, sizeof text, "%04d-%02d-%02d", (int)(day / 10000), (int)(day / 100 % 100),
-             (int)(day % 100));
-    return text;
+    char text[10];
+    return std::string(text, writeDay(text, day) - text);
 }
 
 std::string hourStartText(HourKey hour) {
     char text[16];
-    snprintf(text, sizeof text, " %02d:00", (int)(hour % 100));
-    return dayText(dayOf(hour)) + text;
+    char* end = writeDay(text, dayOf(hour));
+    *end++ = ' ';
+    end = twoDigits(end, (int)(hour % 100));
+    memcpy(end, ":00", 3);
+    return std::string(text, end + 3 - text);
 }
 
 void writeEventsHeader(OutputFile* events) {
     putText(events, "log,line,time,event,value\r\n");
 }
 
-static const unsigned char eventNameLengths[EVENT_KINDS] = {5, 6, 5, 13, 11, 15, 16};
+// Each name with the commas around it, padded to one size: a row copies the whole
+// slot, which compiles to a few moves instead of a call, and counts only the name in.
+enum { EVENT_FIELD_SLOT = 24 };
+struct EventField {
+    char text[EVENT_FIELD_SLOT];
+    unsigned char length;
+};
+#define EVENT_FIELD(name)                                                                          \
+    { "," name ",", sizeof name + 1 }
+static const EventField eventFields[EVENT_KINDS] = {
+    EVENT_FIELD("count"),
+    EVENT_FIELD("cancel"),
+    EVENT_FIELD("reset"),
+    EVENT_FIELD("session_start"),
+    EVENT_FIELD("session_end"),
+    EVENT_FIELD("logging_enabled"),
+    EVENT_FIELD("logging_disabled"),
+};
 
 // A log writes a row per line: it is put together in place, and the counter value is
-// copied from the line, which holds it in just the digits the row needs.
+// copied from the line, which holds it in just the digits the row needs. The digits are
+// copied in blocks of a fixed size, slack included, and only they are counted in.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
-    enum { LONGEST_ROW_BESIDES_LABEL = 24 + TIMESTAMP_LENGTH + 16 + 10 + 6 };
+    enum {
+        LONGEST_ROW_BESIDES_LABEL =
+            LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + READABLE_SLACK + 2
+    };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
         writeEventRow(events, "", line, entry);
@@ -55,19 +88,18 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    memcpy(next, line.numberText, line.numberLength);
+    memcpy(next, line.numberText, LINE_NUMBER_ROOM);
     next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
     next += TIMESTAMP_LENGTH;
-    *next++ = ',';
-    memcpy(next, eventNames[entry.event], eventNameLengths[entry.event]);
-    next += eventNameLengths[entry.event];
-    *next++ = ',';
+    memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
+    next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
         size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
         size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
-        memcpy(next, line.bytes + from, to - from);
+        // At most 10 digits, and the line is followed by slack.
+        memcpy(next, line.bytes + from, READABLE_SLACK);
         next += to - from;
     }
     *next++ = '\r';

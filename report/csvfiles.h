@@ -10,11 +10,10 @@
 #include "report/outputfile.h"
 #include "report/totals.h"
 
-extern const char* const eventNames[EVENT_KINDS];
-
 std::string csvField(const std::string& text);
 
-// "YYYY-MM-DD hh:00" and "YYYY-MM-DD".
+// "YYYY-MM-DD hh:00" and "YYYY-MM-DD", of the hours and days that lines are read
+// into: their years have four digits.
 std::string hourStartText(HourKey hour);
 std::string dayText(int64_t day);
 

@@ -40,9 +40,10 @@ void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLin
     putText(rows, "<tr><td>");
     putText(rows, label);
     putText(rows, "</td><td>");
-    putNumber(rows, (int64_t)line.number);
+    put(rows, line.numberText, line.numberLength);
     putText(rows, "</td><td><code>");
-    putText(rows, htmlText(line.bytes, shown));
+    char* start = roomFor(rows, KEPT_LINE_BYTES * HTML_BYTES_A_BYTE);
+    rows->used += writeHtmlText(start, line.bytes, shown) - start;
     putText(rows, "</code>");
     if (line.length > line.keptLength) {
         putText(rows, " &#x2026; (");

@@ -1,7 +1,7 @@
 // Escaping for the page, which is pure ASCII whatever the logs and labels hold.
 #include "report/htmltext.h"
 
-#include <stdio.h>
+#include <string.h>
 
 // Windows-1252 at 0x80 to 0x9F; 0 where it has no character.
 static const unsigned short windows1252High[32] = {
@@ -20,27 +20,45 @@ static unsigned codePointOf(unsigned char byte) {
     return byte;
 }
 
-std::string htmlText(const char* bytes, size_t length) {
-    std::string text;
-    text.reserve(length);
+static char* copyText(char* to, const char* text, size_t length) {
+    memcpy(to, text, length);
+    return to + length;
+}
+
+// "&#x" and the code point in upper-case hexadecimal without leading zeros, then ";".
+static char* writeEntity(char* to, unsigned codePoint) {
+    to = copyText(to, "&#x", 3);
+    int shift = 12;
+    while (shift > 0 && (codePoint >> shift) == 0)
+        shift -= 4;
+    for (; shift >= 0; shift -= 4)
+        *to++ = "0123456789ABCDEF"[(codePoint >> shift) & 0xF];
+    *to++ = ';';
+    return to;
+}
+
+char* writeHtmlText(char* to, const char* bytes, size_t length) {
     for (size_t i = 0; i < length; i++) {
         unsigned char byte = (unsigned char)bytes[i];
         if (byte == '&')
-            text += "&amp;";
+            to = copyText(to, "&amp;", 5);
         else if (byte == '<')
-            text += "&lt;";
+            to = copyText(to, "&lt;", 4);
         else if (byte == '>')
-            text += "&gt;";
+            to = copyText(to, "&gt;", 4);
         else if (byte == '"')
-            text += "&quot;";
+            to = copyText(to, "&quot;", 6);
         else if (byte >= 0x20 && byte < 0x7F)
-            text += (char)byte;
-        else {
-            char entity[16];
-            snprintf(entity, sizeof entity, "&#x%X;", codePointOf(byte));
-            text += entity;
-        }
+            *to++ = (char)byte;
+        else
+            to = writeEntity(to, codePointOf(byte));
     }
+    return to;
+}
+
+std::string htmlText(const char* bytes, size_t length) {
+    std::string text(length * HTML_BYTES_A_BYTE, '\0');
+    text.resize(writeHtmlText(&text[0], bytes, length) - &text[0]);
     return text;
 }
 

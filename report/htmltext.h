@@ -12,5 +12,11 @@
 std::string htmlText(const char* bytes, size_t length);
 std::string htmlText(const std::string& text);
 
+// The most bytes that one byte becomes: "&#x2421;".
+enum { HTML_BYTES_A_BYTE = 8 };
+// The same text written at to, which has room for HTML_BYTES_A_BYTE bytes a byte;
+// returns its end. For many short texts, such as lines, without building a string.
+char* writeHtmlText(char* to, const char* bytes, size_t length);
+
 // "1 line", "2 lines".
 std::string linesText(uint64_t lines);

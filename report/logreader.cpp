@@ -8,10 +8,10 @@
 
 enum { BLOCK_BYTES = 1 << 18 };
 
-static char block[BLOCK_BYTES];
+static char block[BLOCK_BYTES + READABLE_SLACK];
 
 struct PartLine {
-    char bytes[KEPT_LINE_BYTES];
+    char bytes[KEPT_LINE_BYTES + READABLE_SLACK];
     size_t keptLength;
     uint64_t length;
 };
@@ -27,43 +27,38 @@ static void addToPartLine(PartLine* part, const char* bytes, size_t length) {
 // The line number counts up in decimal too: rows that show it need no division.
 struct LineNumber {
     uint64_t value;
-    char digits[24];
-    size_t start; // the number is digits[start] to the end
+    char digits[LINE_NUMBER_ROOM]; // the first length of them
+    size_t length;
 };
 
 static void countUp(LineNumber* number) {
     number->value++;
-    for (size_t i = sizeof number->digits; i-- > number->start;) {
+    for (size_t i = number->length; i-- > 0;) {
         if (number->digits[i] != '9') {
             number->digits[i]++;
             return;
         }
         number->digits[i] = '0';
     }
-    number->digits[--number->start] = '1';
+    // All nines became zeros: one digit more, a 1 in front.
+    number->digits[number->length++] = '0';
+    number->digits[0] = '1';
 }
 
 static void handOn(const char* bytes, size_t keptLength, uint64_t length, LineNumber* number,
                    LineHandler handle, void* context) {
     countUp(number);
-    LogLine line = {bytes,
-                    keptLength,
-                    length,
-                    number->value,
-                    number->digits + number->start,
-                    sizeof number->digits - number->start};
+    LogLine line = {bytes, keptLength, length, number->value, number->digits, number->length};
     handle(line, context);
 }
 
 bool readLogLines(FILE* file, LineHandler handle, void* context) {
     PartLine part = {};
     bool inLine = false; // part holds the start of a line from an earlier block
-    LineNumber number;
-    number.value = 0;
-    number.start = sizeof number.digits;
+    LineNumber number = {};
     for (;;) {
         errno = 0;
-        size_t got = fread(block, 1, sizeof block, file);
+        size_t got = fread(block, 1, BLOCK_BYTES, file);
         const char* next = block;
         const char* end = block + got;
         while (next < end) {
@@ -85,7 +80,7 @@ bool readLogLines(FILE* file, LineHandler handle, void* context) {
             }
             next = feed + 1;
         }
-        if (got < sizeof block) {
+        if (got < BLOCK_BYTES) {
             if (ferror(file)) {
                 if (errno == 0)
                     errno = EIO;

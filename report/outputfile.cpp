@@ -36,7 +36,7 @@ bool openOutput(OutputFile* output, const std::string& path) {
     return true;
 }
 
-static void writeBuffer(OutputFile* output) {
+void writeBuffer(OutputFile* output) {
     if (output->used > 0 && output->error == 0 &&
         fwrite(output->buffer, 1, output->used, output->file) != output->used)
         output->error = errno ? errno : EIO;
@@ -54,16 +54,6 @@ void put(OutputFile* output, const char* bytes, size_t length) {
         bytes += piece;
         length -= piece;
     }
-}
-
-char* roomFor(OutputFile* output, size_t length) {
-    if (OUTPUT_BUFFER_BYTES - output->used < length)
-        writeBuffer(output);
-    return output->buffer + output->used;
-}
-
-void putText(OutputFile* output, const char* text) {
-    put(output, text, strlen(text));
 }
 
 void putText(OutputFile* output, const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
@@ -24,12 +25,22 @@ bool openOutput(OutputFile* output, const std::string& path);
 enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
 
 void put(OutputFile* output, const char* bytes, size_t length);
+// Writes out what is buffered; a failed write is kept in output->error.
+void writeBuffer(OutputFile* output);
+
 // Room for up to length bytes (at most OUTPUT_BUFFER_BYTES) at the end of the buffer,
-// to be filled and then counted in by advancing output->used.
-char* roomFor(OutputFile* output, size_t length);
+// to be filled and then counted in by advancing output->used. Inline: every row asks.
+inline char* roomFor(OutputFile* output, size_t length) {
+    if (OUTPUT_BUFFER_BYTES - output->used < length)
+        writeBuffer(output);
+    return output->buffer + output->used;
+}
 // Writes number's decimal digits at text; returns the end.
 char* decimalDigits(char* text, int64_t number);
-void putText(OutputFile* output, const char* text);
+// Inline, so that the length of a literal text is known when compiling.
+inline void putText(OutputFile* output, const char* text) {
+    put(output, text, strlen(text));
+}
 void putText(OutputFile* output, const std::string& text);
 void putNumber(OutputFile* output, int64_t number);
 

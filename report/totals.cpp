@@ -23,7 +23,7 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->sessions += more.sessions;
 }
 
-static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     std::vector<HourTotals>& hours = table->hours;
     if (!hours.empty() && hours[table->lastUsed].hour == hour)
         return &hours[table->lastUsed].totals;
@@ -41,18 +41,6 @@ static EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
     }
     table->lastUsed = index;
     return &hours[index].totals;
-}
-
-void addEvent(HourTable* table, HourKey hour, LogEvent event) {
-    EventTotals* totals = totalsOfHour(table, hour);
-    if (event == EVENT_COUNT)
-        totals->counts++;
-    else if (event == EVENT_CANCEL)
-        totals->cancels++;
-    else if (event == EVENT_RESET)
-        totals->resets++;
-    else if (event == EVENT_SESSION_START)
-        totals->sessions++;
 }
 
 std::vector<DayTotals> dayTotalsOf(const HourTable& table) {

@@ -32,7 +32,19 @@ int64_t dayOf(HourKey hour);
 int64_t netOf(const EventTotals& totals);
 void addTotals(EventTotals* sum, const EventTotals& more);
 
-void addEvent(HourTable* table, HourKey hour, LogEvent event);
+// The totals of hour, added to the table if new; valid until another hour is added.
+EventTotals* totalsOfHour(HourTable* table, HourKey hour);
+// Inline: called for every line.
+inline void addEvent(EventTotals* totals, LogEvent event) {
+    if (event == EVENT_COUNT)
+        totals->counts++;
+    else if (event == EVENT_CANCEL)
+        totals->cancels++;
+    else if (event == EVENT_RESET)
+        totals->resets++;
+    else if (event == EVENT_SESSION_START)
+        totals->sessions++;
+}
 
 // The days that hold an event, oldest first, each the sum of its hours.
 struct DayTotals {

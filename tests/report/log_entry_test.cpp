@@ -2,6 +2,8 @@
 // hand edits, joined or cut lines and stray bytes make.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 
 #include "log/logentry.h"
@@ -43,6 +45,50 @@ TEST(LogEntryTest, TakesTheTimeFromTheLinesOwnText) {
     EXPECT_EQ(entry.time.hour, 23);
     EXPECT_EQ(entry.time.minute, 59);
     EXPECT_EQ(entry.time.second, 58);
+}
+
+TEST(LogEntryTest, ReadsTheRestOfALineInAnHourReadOnce) {
+    const char first[] = "2024-02-29 23:00:01 - Session Start";
+    LocalTime hour;
+    ASSERT_TRUE(parseLogHour(first, strlen(first), &hour));
+    const char* const lines[] = {
+        "2024-02-29 23:00:01 - Session Start",
+        "2024-02-29 23:59:58 - Count 7",
+        "2024-02-29 23:30:00 - Reset Counter to 0\r",
+        "2024-02-29 23:60:00 - Count 8",
+        "2024-02-29 23:10:00 - Count 08",
+        "2024-02-29 23:10",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        LogEntry inHour, whole;
+        bool read = parseLogLineInHour(line, strlen(line), hour, &inHour);
+        ASSERT_EQ(read, parseLogLine(line, strlen(line), &whole));
+        if (!read)
+            continue;
+        EXPECT_EQ(memcmp(&inHour.time, &whole.time, sizeof whole.time), 0);
+        EXPECT_EQ(inHour.event, whole.event);
+        EXPECT_EQ(inHour.value, whole.value);
+    }
+}
+
+TEST(LogEntryTest, RefusesAnHourThatIsNoRealDateAndHour) {
+    const std::string rows[] = {
+        "",
+        "2024-02-29 2",
+        "2023-02-29 10",
+        "2024-04-31 10",
+        "2024-13-01 10",
+        "2024-01-01 24",
+        "0999-01-01 10",
+        "2024-01-01T10",
+        "2024/01/01 10",
+    };
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
+        LocalTime hour;
+        EXPECT_FALSE(parseLogHour(text.data(), text.size(), &hour));
+    }
 }
 
 TEST(LogEntryTest, RefusesWhatTheProgramNeverWrites) {

@@ -154,6 +154,16 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
          rows({"door,1,2024-03-05 09:59:59,count,1", "door,2,2024-03-05 10:00:01,cancel,"}),
          rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,hour,2024-03-05 10:00,0,1,-1,0,0",
                "door,day,2024-03-05,1,1,0,0,0"})},
+        {"an unreadable line of another hour adds no hour",
+         "2024-03-05 09:00:15 - Count 1\n"
+         "2024-03-05 10:00:16 - Count 2 by hand\n"
+         "2024-03-05 09:00:20 - Count 2\n"
+         "2024-03-05 10:00:30 - Count 3\n"
+         "2024-03-05 11:00:00 - Count\n",
+         rows({"door,1,2024-03-05 09:00:15,count,1", "door,3,2024-03-05 09:00:20,count,2",
+               "door,4,2024-03-05 10:00:30,count,3"}),
+         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0", "door,hour,2024-03-05 10:00,1,0,1,0,0",
+               "door,day,2024-03-05,3,0,3,0,0"})},
         {"an empty log", "", "", ""},
     };
     for (const LogCase& row : cases) {
