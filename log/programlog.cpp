@@ -7,9 +7,9 @@
 #include <string.h>
 
 #include "log/logline.h"
-#include "prefs/apppaths.h"
-#include "prefs/errorbox.h"
-#include "prefs/datafolder.h"
+#include "base/apppaths.h"
+#include "base/errorbox.h"
+#include "base/datafolder.h"
 #include "res/messages.h"
 
 static char timestampText[TIMESTAMP_SIZE];

@@ -1,6 +1,8 @@
 // The user's settings record, its defaults and its file format; no platform calls.
 #pragma once
 
+#include "base/apppaths.h"
+
 #include <stdio.h>
 
 // A WAV-file setting that names no file: the cue plays its built-in sound.
@@ -8,7 +10,6 @@
 
 enum {
     FONT_FACE_SIZE = 32, // LOGFONTA's face-name room, terminator included
-    PATH_SIZE = 260,     // paths and WAV files, terminator included
 };
 
 // The seventeen settings, in the order of the preferences file. A flag is on only

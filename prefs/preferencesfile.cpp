@@ -8,10 +8,10 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "prefs/apppaths.h"
-#include "prefs/datafolder.h"
+#include "base/apppaths.h"
+#include "base/datafolder.h"
 #include "prefs/preferences.h"
-#include "prefs/errorbox.h"
+#include "base/errorbox.h"
 #include "res/messages.h"
 
 void initPreferencesPath() {

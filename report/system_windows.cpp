@@ -9,8 +9,8 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
-#include "prefs/apppaths.h"
-#include "prefs/datafolder.h"
+#include "base/apppaths.h"
+#include "base/datafolder.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];

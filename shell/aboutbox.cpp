@@ -1,9 +1,9 @@
 // The About box and its button to the product's web page.
 #include "shell/aboutbox.h"
 
-#include "prefs/dialogs.h"
-#include "prefs/errorbox.h"
-#include "prefs/systemfunctions.h"
+#include "dialogs/dialogs.h"
+#include "base/errorbox.h"
+#include "base/systemfunctions.h"
 #include "res/messages.h"
 #include "res/resource.h"
 #include "shell/globals.h"

@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "prefs/systemfunctions.h"
+#include "base/systemfunctions.h"
 #include "prefs/preferences.h"
 
 // Kept for the run: the next font dialog opens from what the last one left, and a

@@ -4,8 +4,8 @@
 
 #include <string.h>
 
-#include "prefs/errorbox.h"
-#include "prefs/systemfunctions.h"
+#include "base/errorbox.h"
+#include "base/systemfunctions.h"
 #include "res/messages.h"
 
 void openHelpFile(HWND window) {

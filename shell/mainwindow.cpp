@@ -3,10 +3,10 @@
 #include "shell/mainwindow.h"
 
 #include "core/counter.h"
-#include "log/logviewer.h"
+#include "dialogs/logviewer.h"
 #include "log/programlog.h"
 #include "prefs/preferences.h"
-#include "prefs/preferencesdialog.h"
+#include "dialogs/preferencesdialog.h"
 #include "prefs/preferencesfile.h"
 #include "res/resource.h"
 #include "shell/aboutbox.h"

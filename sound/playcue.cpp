@@ -6,7 +6,7 @@
 #include <mmsystem.h>
 #include <string.h>
 
-#include "prefs/systemfunctions.h"
+#include "base/systemfunctions.h"
 #include "prefs/preferences.h"
 
 void playCue(int resourceId, const char* wavFile) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 
 struct JoinCase {
     std::string folder;

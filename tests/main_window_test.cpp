@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 #include "prefs/preferences.h"
 #include "res/resource.h"
 #include "shell/globals.h"

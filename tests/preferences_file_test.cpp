@@ -8,7 +8,7 @@
 #include <string>
 
 #include "log/programlog.h"
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "tests/support/data_folder.h"

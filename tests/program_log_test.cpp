@@ -7,7 +7,7 @@
 
 #include "log/logline.h"
 #include "log/programlog.h"
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/message_boxes.h"
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "prefs/systemfunctions.h"
-#include "prefs/apppaths.h"
-#include "prefs/datafolder.h"
+#include "base/systemfunctions.h"
+#include "base/apppaths.h"
+#include "base/datafolder.h"
 #include "prefs/preferences.h"
-#include "prefs/preferencesdialog.h"
+#include "dialogs/preferencesdialog.h"
 #include "prefs/preferencesfile.h"
 #include "shell/aboutbox.h"
 #include "shell/choosers.h"

@@ -6,7 +6,7 @@
 
 #include "log/logline.h"
 #include "log/programlog.h"
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 #include "prefs/preferencesfile.h"
 #include "tests/bench/bench.h"
 #include "tests/support/data_folder.h"

@@ -2,16 +2,16 @@
 // list is filled from large blocks of the file, with its storage reserved up front
 // and its redrawing off. A line of any length, even a log with no line feed at all,
 // shows as one entry of at most its first 64 KB.
-#include "log/logviewer.h"
+#include "dialogs/logviewer.h"
 
 #include <stdlib.h>
 #include <string.h>
 
-#include "prefs/apppaths.h"
-#include "prefs/dialogs.h"
-#include "prefs/errorbox.h"
-#include "prefs/systemfunctions.h"
-#include "prefs/datafolder.h"
+#include "base/apppaths.h"
+#include "dialogs/dialogs.h"
+#include "base/errorbox.h"
+#include "base/systemfunctions.h"
+#include "base/datafolder.h"
 #include "res/messages.h"
 #include "res/resource.h"
 

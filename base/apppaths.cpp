@@ -1,5 +1,5 @@
 // The program's paths, joined within their room; no platform calls.
-#include "prefs/apppaths.h"
+#include "base/apppaths.h"
 
 #include <string.h>
 

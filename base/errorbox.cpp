@@ -1,6 +1,6 @@
 // Reports of failed writes, shared by the program log and the preferences file.
 // Failed requests to the shell share one box too.
-#include "prefs/errorbox.h"
+#include "base/errorbox.h"
 
 #include <windows.h>
 

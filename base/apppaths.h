@@ -1,7 +1,9 @@
 // The paths of the program's two files, built once at main-window creation.
 #pragma once
 
-#include "prefs/preferences.h"
+enum {
+    PATH_SIZE = 260, // paths and WAV files, terminator included
+};
 
 // An empty path is unusable: the folder could not be found or the path would not fit.
 struct AppPaths {

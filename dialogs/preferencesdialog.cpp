@@ -1,10 +1,10 @@
 // The Preferences dialog. It keeps no copy of the record: OK takes every control
 // straight into it, and a "..." button writes a chosen file into it at once.
-#include "prefs/preferencesdialog.h"
+#include "dialogs/preferencesdialog.h"
 
 #include "log/programlog.h"
-#include "prefs/dialogs.h"
-#include "prefs/systemfunctions.h"
+#include "dialogs/dialogs.h"
+#include "base/systemfunctions.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "res/messages.h"

@@ -1,5 +1,5 @@
 // Finding the system DLLs' functions on first use: one table, one lookup each.
-#include "prefs/systemfunctions.h"
+#include "base/systemfunctions.h"
 
 #include <string.h>
 

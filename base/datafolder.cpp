@@ -1,12 +1,12 @@
 // Where the program keeps its files: a folder "morvick" in the roaming app data.
-#include "prefs/datafolder.h"
+#include "base/datafolder.h"
 
 #include <windows.h>
 #include <shlobj.h>
 #include <string.h>
 
-#include "prefs/systemfunctions.h"
-#include "prefs/apppaths.h"
+#include "base/systemfunctions.h"
+#include "base/apppaths.h"
 
 // The data folder as the first lookup found it, for the whole run: empty when it could
 // not be determined.
