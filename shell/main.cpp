@@ -13,8 +13,29 @@ static HACCEL accelTable;
 // The message being handled; its wParam is the exit code, 0 before the first message.
 static MSG message;
 
+// A key held down repeats its key-down with bit 30 of lParam set. For the counting keys
+// only the first one counts: a pedal held a moment too long is still one person.
+static bool isHeldCountingKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.lParam & (1 << 30)) == 0)
+        return false;
+    switch (msg.wParam) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_ESCAPE:
+    case VK_NEXT:
+    case VK_PRIOR:
+    case VK_ADD:
+    case VK_SUBTRACT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 static void runMessageLoop() {
     while (GetMessageA(&message, NULL, 0, 0)) {
+        if (isHeldCountingKey(message))
+            continue;
         if (TranslateAcceleratorA(mainWindowHandle, accelTable, &message))
             continue;
         // No character messages from plain key presses: nothing in the main window

@@ -79,6 +79,12 @@ void pressKey(WORD key, const std::vector<WORD>& held, int times) {
     SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
 }
 
+void holdKey(WORD key, int repeats) {
+    std::vector<INPUT> inputs(repeats + 1, keyInput(key, false));
+    inputs.push_back(keyInput(key, true));
+    SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
+}
+
 void clickAt(POINT screen) {
     // Absolute positions are normalised to 0..65535 over the primary screen; rounding
     // up lands on the wanted pixel.

@@ -45,6 +45,9 @@ bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds = WAIT
 // Input through the system's queue, to whichever window has the focus: a key pressed
 // and released (times over, in one batch) with the given modifiers held, or a click.
 void pressKey(WORD key, const std::vector<WORD>& held = {}, int times = 1);
+// A key held down: its key-down, then repeats more as the keyboard repeats a held key
+// (the system marks them as repeats), then its key-up.
+void holdKey(WORD key, int repeats);
 void clickAt(POINT screen);
 void clickOn(HWND window);
 

@@ -123,7 +123,7 @@ TEST(HelpFile, EveryLinkBetweenPagesResolves) {
 }
 
 TEST(HelpFile, TheKeysPageShowsEveryKeyWithItsMenuItem) {
-    ASSERT_EQ(resources().accelerators.size(), 7u);
+    ASSERT_EQ(resources().accelerators.size(), 11u);
     for (const Accelerator& accelerator : resources().accelerators) {
         SCOPED_TRACE(accelerator.key);
         std::string menuText;

@@ -47,11 +47,12 @@ static std::string unquote(const std::string& field) {
 // A virtual key as the help and the menu write it.
 static std::string keyName(const std::string& key) {
     static const std::map<std::string, std::string> names = {
-        {"VK_UP", "Up"},       {"VK_DOWN", "Down"},  {"VK_LEFT", "Left"},
-        {"VK_RIGHT", "Right"}, {"VK_ESCAPE", "Esc"}, {"VK_RETURN", "Enter"},
-        {"VK_SPACE", "Space"}, {"VK_DELETE", "Del"}, {"VK_INSERT", "Ins"},
-        {"VK_HOME", "Home"},   {"VK_END", "End"},    {"VK_TAB", "Tab"},
-        {"VK_PRIOR", "PgUp"},  {"VK_NEXT", "PgDn"},  {"VK_BACK", "Backspace"}};
+        {"VK_UP", "Up"},         {"VK_DOWN", "Down"},      {"VK_LEFT", "Left"},
+        {"VK_RIGHT", "Right"},   {"VK_ESCAPE", "Esc"},     {"VK_RETURN", "Enter"},
+        {"VK_SPACE", "Space"},   {"VK_DELETE", "Del"},     {"VK_INSERT", "Ins"},
+        {"VK_HOME", "Home"},     {"VK_END", "End"},        {"VK_TAB", "Tab"},
+        {"VK_PRIOR", "Page Up"}, {"VK_NEXT", "Page Down"}, {"VK_BACK", "Backspace"},
+        {"VK_ADD", "Num +"},     {"VK_SUBTRACT", "Num -"}};
     if (key.size() >= 2 && key.front() == '"')
         return unquote(key);
     auto found = names.find(key);

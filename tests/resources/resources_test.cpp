@@ -312,7 +312,7 @@ struct Accel {
     const char* what;
 };
 
-TEST(AcceleratorTableTest, SevenVirtualKeysInOrderTheLastMarkedEnd) {
+TEST(AcceleratorTableTest, ElevenVirtualKeysInOrderTheLastMarkedEnd) {
     const Accel expected[] = {
         {FVIRTKEY | FALT, 'X', IDM_EXIT, "Alt+X: Exit"},
         {FVIRTKEY, VK_F1, IDM_HELP, "F1: Contents"},
@@ -321,6 +321,10 @@ TEST(AcceleratorTableTest, SevenVirtualKeysInOrderTheLastMarkedEnd) {
         {FVIRTKEY, VK_ESCAPE, IDC_RESET, "Esc: Reset"},
         {FVIRTKEY, VK_F3, IDM_VIEWLOG, "F3: View Program Log"},
         {FVIRTKEY, VK_F2, IDM_PREFERENCES, "F2: Preferences"},
+        {FVIRTKEY, VK_NEXT, IDC_COUNT, "Page Down: Count"},
+        {FVIRTKEY, VK_ADD, IDC_COUNT, "Num +: Count"},
+        {FVIRTKEY, VK_PRIOR, IDC_CANCEL, "Page Up: Cancel"},
+        {FVIRTKEY, VK_SUBTRACT, IDC_CANCEL, "Num -: Cancel"},
     };
     const size_t count = sizeof expected / sizeof expected[0];
     const Bytes table = resource(RT_ACCELERATOR, IDR_ACCEL);
