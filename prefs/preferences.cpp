@@ -1,5 +1,5 @@
 // The settings record of this run, its defaults and its file format: seventeen lines,
-// thirteen numbers then four texts.
+// thirteen numbers then four texts, then a line per counting choice.
 #include "prefs/preferences.h"
 
 #include <limits.h>
@@ -25,6 +25,13 @@ static constexpr Preferences DEFAULTS = {
     NO_FILE_SELECTED, // countWavFile
     NO_FILE_SELECTED, // cancelWavFile
     NO_FILE_SELECTED, // resetWavFile
+    0,                // askBeforeReset
+    0,                // continueAfterRestart
+    0,                // alertAt: off
+    0x0000FF,         // alertColor: red
+    0,                // hotKeysEnabled
+    HOT_KEY_F13,      // countHotKey
+    0,                // cancelHotKey: none
 };
 
 Preferences preferences = DEFAULTS;
@@ -32,6 +39,43 @@ Preferences preferences = DEFAULTS;
 void setDefaultsIn(Preferences* prefs) {
     *prefs = DEFAULTS;
 }
+
+bool isHotKeyChoice(int key) {
+    return (key >= HOT_KEY_F13 && key <= HOT_KEY_F24) || key == HOT_KEY_PAUSE ||
+           key == HOT_KEY_SCROLL_LOCK;
+}
+
+static bool anyNumber(int) {
+    return true;
+}
+
+static bool notNegative(int value) {
+    return value >= 0;
+}
+
+static bool isColour(int value) {
+    return value >= 0 && value <= 0xFFFFFF;
+}
+
+static bool isHotKeyOrNone(int key) {
+    return key == 0 || isHotKeyChoice(key);
+}
+
+// The counting choices in file order, each with the values it can take.
+struct ChoiceLine {
+    int Preferences::*field;
+    bool (*valid)(int value);
+};
+
+static const ChoiceLine choiceLines[] = {
+    {&Preferences::askBeforeReset, anyNumber},
+    {&Preferences::continueAfterRestart, anyNumber},
+    {&Preferences::alertAt, notNegative},
+    {reinterpret_cast<int Preferences::*>(&Preferences::alertColor), isColour},
+    {&Preferences::hotKeysEnabled, anyNumber},
+    {&Preferences::countHotKey, isHotKeyChoice},
+    {&Preferences::cancelHotKey, isHotKeyOrNone},
+};
 
 bool writePreferences(FILE* out, const Preferences& prefs) {
     const int numbers[] = {
@@ -49,6 +93,10 @@ bool writePreferences(FILE* out, const Preferences& prefs) {
     }
     for (const char* text : texts) {
         if (fprintf(out, "%s\n", text) < 0)
+            return false;
+    }
+    for (const ChoiceLine& choice : choiceLines) {
+        if (fprintf(out, "%d\n", prefs.*choice.field) < 0)
             return false;
     }
     return true;
@@ -140,6 +188,42 @@ static void skipByteOrderMark(FILE* in) {
     fseek(in, start, SEEK_SET);
 }
 
+// A line that is a whole number and nothing else: an optional minus sign, one to ten
+// digits within the 32-bit range, and at most a carriage return before the line end.
+static bool parseWholeNumber(const char* text, int* number) {
+    bool negative = (*text == '-');
+    if (negative)
+        text++;
+    long long magnitude = 0;
+    int digits = 0;
+    for (; *text >= '0' && *text <= '9'; text++) {
+        if (++digits > 10)
+            return false;
+        magnitude = magnitude * 10 + (*text - '0');
+    }
+    if (digits == 0 || *text != '\0')
+        return false;
+    long long value = negative ? -magnitude : magnitude;
+    if (value < INT_MIN || value > INT_MAX)
+        return false;
+    *number = (int)value;
+    return true;
+}
+
+// Unlike the seventeen, a choice line stands alone: one that is damaged keeps its
+// field's value and the lines after it are still read in their places.
+static void readChoices(FILE* in, Preferences* prefs) {
+    for (const ChoiceLine& choice : choiceLines) {
+        const char unread[] = "x";
+        char text[16];
+        strcpy(text, unread);
+        readText(in, text, sizeof text);
+        int value;
+        if (parseWholeNumber(text, &value) && choice.valid(value))
+            prefs->*choice.field = value;
+    }
+}
+
 void readPreferences(FILE* in, Preferences* prefs) {
     // The colours are whole 32-bit COLORREF values, read as signed numbers.
     int* numbers[] = {
@@ -164,4 +248,5 @@ void readPreferences(FILE* in, Preferences* prefs) {
     readText(in, prefs->countWavFile, sizeof prefs->countWavFile);
     readText(in, prefs->cancelWavFile, sizeof prefs->cancelWavFile);
     readText(in, prefs->resetWavFile, sizeof prefs->resetWavFile);
+    readChoices(in, prefs);
 }

@@ -12,8 +12,14 @@ enum {
     FONT_FACE_SIZE = 32, // LOGFONTA's face-name room, terminator included
 };
 
-// The seventeen settings, in the order of the preferences file. A flag is on only
-// when it holds exactly 1.
+// The keys a hot key can be: F13 to F24, Pause and Scroll Lock (virtual-key codes),
+// which pedals can be set to send and other programs rarely take.
+enum { HOT_KEY_F13 = 0x7C, HOT_KEY_F24 = 0x87, HOT_KEY_PAUSE = 0x13, HOT_KEY_SCROLL_LOCK = 0x91 };
+bool isHotKeyChoice(int key);
+
+// The settings, in the order of the preferences file: the seventeen lines every
+// version reads, then the counting choices, which a version that knows only the
+// seventeen ignores. A flag is on only when it holds exactly 1.
 struct Preferences {
     int showStartupScreen;
     int loggingEnabled;
@@ -32,6 +38,14 @@ struct Preferences {
     char countWavFile[PATH_SIZE];
     char cancelWavFile[PATH_SIZE];
     char resetWavFile[PATH_SIZE];
+    // The counting choices
+    int askBeforeReset;
+    int continueAfterRestart; // the count at start-up is what the log's last lines leave
+    int alertAt;              // 0: no alert
+    unsigned int alertColor;  // COLORREF, 0x00BBGGRR
+    int hotKeysEnabled;       // the hot keys count while another program is in front
+    int countHotKey;          // a hot key choice
+    int cancelHotKey;         // a hot key choice, or 0 for none
 };
 
 // The settings of this run: the defaults until main-window creation loads the file.
@@ -39,10 +53,11 @@ extern Preferences preferences;
 
 void setDefaultsIn(Preferences* prefs);
 
-// Writes the seventeen lines; false when any write fails.
+// Writes the seventeen lines and the counting choices; false when any write fails.
 bool writePreferences(FILE* out, const Preferences& prefs);
 
 // Reads what the file holds into the record, field by field; a field that the file
-// does not supply keeps its value. A UTF-8 byte-order mark at the start is skipped.
-// Never overruns a field, whatever the bytes.
+// does not supply keeps its value. Each counting choice is a line of its own, taken
+// only when it holds a whole number that the field can have. A UTF-8 byte-order mark at the start
+// is skipped. Never overruns a field, whatever the bytes.
 void readPreferences(FILE* in, Preferences* prefs);

@@ -53,7 +53,7 @@ TEST_F(PreferencesFileTest, LoadReadsTheFileAndASaveReplacesItWhole) {
     EXPECT_TRUE(savePreferences());
     EXPECT_EQ(readWholeFile(file()), "0\n0\n0\n0\n0\n600\n2\n3\n255\n0\n-436\n400\n1\n"
                                      "Courier New\nC:\\a.wav\nNo file selected\n"
-                                     "No file selected\n");
+                                     "No file selected\n0\n0\n0\n255\n0\n124\n0\n");
     EXPECT_FALSE(fileExists(file() + ".new"));
 }
 

@@ -37,6 +37,13 @@ static std::string describe(const Preferences& p) {
     quoted("countWavFile", p.countWavFile);
     quoted("cancelWavFile", p.cancelWavFile);
     quoted("resetWavFile", p.resetWavFile);
+    number("askBeforeReset", p.askBeforeReset);
+    number("continueAfterRestart", p.continueAfterRestart);
+    number("alertAt", p.alertAt);
+    number("alertColor", p.alertColor);
+    number("hotKeysEnabled", p.hotKeysEnabled);
+    number("countHotKey", p.countHotKey);
+    number("cancelHotKey", p.cancelHotKey);
     return text;
 }
 
@@ -62,10 +69,32 @@ static std::string written(const Preferences& prefs) {
     return bytes;
 }
 
-TEST(PreferencesFormatTest, DefaultsWriteTheNinetyEightByteFile) {
+TEST(PreferencesFormatTest, DefaultsWriteTheNinetyEightBytesOfOldThenTheCountingChoices) {
     std::string bytes = written(defaults());
     EXPECT_EQ(bytes, DEFAULT_PREFERENCES);
-    EXPECT_EQ(bytes.size(), 98u);
+    EXPECT_EQ(bytes.substr(0, 98), SEVENTEEN_DEFAULT_LINES);
+    EXPECT_EQ(linesOf(bytes.substr(98)),
+              (std::vector<std::string>{"0", "0", "0", "255", "0", "124", "0"}));
+}
+
+// The counting choices leave the seventeen lines as they were, byte for byte, so a
+// version that knows only those reads a new file as its own.
+TEST(PreferencesFormatTest, CountingChoicesLeaveTheSeventeenLinesAsTheyWere) {
+    Preferences prefs = defaults();
+    prefs.buttonsLeft = -3;
+    strcpy(prefs.fontFace, "Courier New");
+    std::string before = written(prefs);
+    prefs.askBeforeReset = prefs.continueAfterRestart = prefs.hotKeysEnabled = 1;
+    prefs.alertAt = 250;
+    prefs.alertColor = 0x00FF00;
+    prefs.countHotKey = HOT_KEY_PAUSE;
+    prefs.cancelHotKey = HOT_KEY_F24;
+    std::string after = written(prefs);
+    size_t seventeen =
+        before.size() - (strlen(DEFAULT_PREFERENCES) - strlen(SEVENTEEN_DEFAULT_LINES));
+    EXPECT_EQ(after.substr(0, seventeen), before.substr(0, seventeen));
+    EXPECT_EQ(after.substr(seventeen), "1\n1\n250\n65280\n1\n19\n135\n");
+    EXPECT_EQ(describe(readFrom(after)), describe(prefs));
 }
 
 TEST(PreferencesFormatTest, TheRecordHoldsTheDefaultsBeforeAnyLoad) {
@@ -106,8 +135,56 @@ struct ReaderCase {
 // becomes the face, and a NUL ends the text of the second.
 static const char RANDOM_BYTES[] = "\x8f\x03\xd2\xff\x7a\x11\x96\n\xc4\x9e\x00\x05\x80\x3b";
 
+// The default file's seventeen lines, then the given lines.
+static std::string seventeenThen(const std::string& choices) {
+    return SEVENTEEN_DEFAULT_LINES + choices;
+}
+
 static const ReaderCase readerCases[] = {
     {"the default file", DEFAULT_PREFERENCES, [](Preferences&) {}},
+    {"a file of seventeen lines: the counting choices keep their defaults", SEVENTEEN_DEFAULT_LINES,
+     [](Preferences&) {}},
+    {"the counting choices, each in its line", seventeenThen("1\n1\n250\n65280\n1\n145\n19\n"),
+     [](Preferences& p) {
+         p.askBeforeReset = p.continueAfterRestart = p.hotKeysEnabled = 1;
+         p.alertAt = 250;
+         p.alertColor = 65280;
+         p.countHotKey = HOT_KEY_SCROLL_LOCK;
+         p.cancelHotKey = HOT_KEY_PAUSE;
+     }},
+    {"the choices with CRLF line ends and no line feed at the end",
+     seventeenThen("1\r\n0\r\n9\r\n0\r\n1\r\n135\r\n124"),
+     [](Preferences& p) {
+         p.askBeforeReset = p.hotKeysEnabled = 1;
+         p.alertAt = 9;
+         p.alertColor = 0;
+         p.countHotKey = HOT_KEY_F24;
+         p.cancelHotKey = HOT_KEY_F13;
+     }},
+    {"cut inside the choices: the rest keep their defaults", seventeenThen("1\n0\n25"),
+     [](Preferences& p) {
+         p.askBeforeReset = 1;
+         p.alertAt = 25;
+     }},
+    {"cut in the middle of the first choice's line: what stands is taken", seventeenThen("1"),
+     [](Preferences& p) { p.askBeforeReset = 1; }},
+    {"nonsense in a choice line keeps that field, and the lines after it are read",
+     seventeenThen("yes\n1 \n-5\n16777216\n+1\n65\n0x13\n"), [](Preferences&) {}},
+    {"a blank or damaged line keeps its field without moving the others",
+     seventeenThen("\n1\n99999999999\n\x7f\n1\n115\n145\n"),
+     [](Preferences& p) {
+         p.continueAfterRestart = 1;
+         p.hotKeysEnabled = 1;
+         p.cancelHotKey = HOT_KEY_SCROLL_LOCK;
+     }},
+    {"a hot key that no pedal can be set to, or F13 to F24's neighbours, is not taken",
+     seventeenThen("0\n0\n0\n255\n1\n123\n136\n"), [](Preferences& p) { p.hotKeysEnabled = 1; }},
+    {"lines after the choices are ignored", seventeenThen("1\n1\n1\n1\n1\n124\n0\nmore\n7\n"),
+     [](Preferences& p) {
+         p.askBeforeReset = p.continueAfterRestart = p.hotKeysEnabled = 1;
+         p.alertAt = 1;
+         p.alertColor = 1;
+     }},
     {"CRLF line ends, as Notepad saves them: one carriage return before each line feed "
      "is not text",
      "1\r\n1\r\n1\r\n1\r\n1\r\n510\r\n10\r\n50\r\n0\r\n16777215\r\n500\r\n700\r\n0\r\n"
@@ -188,15 +265,15 @@ static const ReaderCase readerCases[] = {
     {"values that no dialog produces are taken as they stand",
      "2\n-7\n1\n1\n1\n100000\n-50\n0\n33554431\n-1\n0\n5000\n9\nArial\nx\ny\nz\n",
      [](Preferences& p) {
-         p = {2,          -7, 1,    1, 1,       100000, -50, 0,  0x1FFFFFF,
-              0xFFFFFFFF, 0,  5000, 9, "Arial", "x",    "y", "z"};
+         p = {2, -7,      1,   1,   1,   100000, -50, 0, 0x1FFFFFF, 0xFFFFFFFF, 0,   5000,
+              9, "Arial", "x", "y", "z", 0,      0,   0, 255,       0,          124, 0};
      }},
     {"numbers beyond the 32-bit range saturate",
      "99999999999999999999\n-99999999999999999999\n2147483648\n-2147483649\n+5\n"
      "2147483647\n-2147483648\n0\n4294967295\n0\n0\n0\n0\nArial\na\nb\nc\n",
      [](Preferences& p) {
-         p = {INT_MAX, INT_MIN, INT_MAX, INT_MIN, 5,       INT_MAX, INT_MIN, 0,  0x7FFFFFFF,
-              0,       0,       0,       0,       "Arial", "a",     "b",     "c"};
+         p = {INT_MAX, INT_MIN, INT_MAX, INT_MIN, 5,   INT_MAX, INT_MIN, 0, 0x7FFFFFFF, 0, 0,   0,
+              0,       "Arial", "a",     "b",     "c", 0,       0,       0, 255,        0, 124, 0};
      }},
     {"a sign without digits stops the numbers like any other text", "0\n-x\n",
      [](Preferences& p) {

@@ -46,7 +46,7 @@ TEST(Startup, FirstRunWritesTheDefaultsShowsTheStartupScreenThenTheCountingScree
 
     EXPECT_EQ(logEvents(), std::vector<std::string>{" - Session Start"});
     std::string stored = readWholeFile(preferencesPath());
-    EXPECT_EQ(stored.size(), 98u);
+    EXPECT_EQ(stored.substr(0, 98), SEVENTEEN_DEFAULT_LINES);
     EXPECT_EQ(stored, DEFAULT_PREFERENCES);
 }
 

@@ -2,8 +2,12 @@
 
 #include <sstream>
 
-const char DEFAULT_PREFERENCES[] = "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\nArial\n"
-                                   "No file selected\nNo file selected\nNo file selected\n";
+#define SEVENTEEN_LINES                                                                            \
+    "1\n1\n1\n1\n1\n510\n10\n50\n0\n16777215\n500\n700\n0\nArial\n"                                \
+    "No file selected\nNo file selected\nNo file selected\n"
+
+const char SEVENTEEN_DEFAULT_LINES[] = SEVENTEEN_LINES;
+const char DEFAULT_PREFERENCES[] = SEVENTEEN_LINES "0\n0\n0\n255\n0\n124\n0\n";
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -25,6 +25,13 @@ enum PreferenceLine {
     COUNT_WAV_FILE,
     CANCEL_WAV_FILE,
     RESET_WAV_FILE,
+    ASK_BEFORE_RESET,
+    CONTINUE_AFTER_RESTART,
+    ALERT_AT,
+    ALERT_COLOR,
+    HOT_KEYS_ENABLED,
+    COUNT_HOT_KEY,
+    CANCEL_HOT_KEY,
     PREFERENCE_LINES
 };
 
@@ -32,6 +39,8 @@ using PreferenceChange = std::pair<PreferenceLine, std::string>;
 
 // The file the program writes when it finds none.
 extern const char DEFAULT_PREFERENCES[];
+// Its first seventeen lines: the whole file of the versions before the counting choices.
+extern const char SEVENTEEN_DEFAULT_LINES[];
 
 // The default file with the given lines changed.
 std::string preferencesWith(const std::vector<PreferenceChange>& changes);
