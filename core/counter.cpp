@@ -14,15 +14,26 @@
 
 CounterState counterState;
 
+bool atAlertLimit() {
+    return preferences.alertAt > 0 && counterState.value >= preferences.alertAt;
+}
+
 static void showValue() {
     snprintf(counterState.counterText, sizeof counterState.counterText, "%d", counterState.value);
     setDisplayText(counterState.counterText);
+    setLimitReached(atAlertLimit());
+}
+
+// The cue's own flag decides; what plays may be another cue's sound.
+static void sound(SoundCue cue, SoundCue played) {
+    if (*cueEntry(cue).enabled == 1) {
+        const CueEntry& entry = cueEntry(played);
+        playCue(entry.builtInSound, entry.wavFile);
+    }
 }
 
 static void sound(SoundCue cue) {
-    const CueEntry& entry = cueEntry(cue);
-    if (*entry.enabled == 1)
-        playCue(entry.builtInSound, entry.wavFile);
+    sound(cue, cue);
 }
 
 void initCounter() {
@@ -30,6 +41,13 @@ void initCounter() {
     showValue();
     counterState.cancelEnabled = false;
     setCancelEnabled(false);
+}
+
+void continueCount(int value) {
+    counterState.value = value > 0 ? value : 0;
+    showValue();
+    counterState.cancelEnabled = counterState.value > 0;
+    setCancelEnabled(counterState.cancelEnabled);
 }
 
 void count() {
@@ -40,7 +58,9 @@ void count() {
     setCancelEnabled(true);
     counterState.value++;
     showValue();
-    sound(SoundCue::Count);
+    // The count that reaches the limit sounds like a Reset, for an operator not looking.
+    bool reachesLimit = preferences.alertAt > 0 && counterState.value == preferences.alertAt;
+    sound(SoundCue::Count, reachesLimit ? SoundCue::Reset : SoundCue::Count);
     if (preferences.loggingEnabled == 1)
         logEvent(LOG_TEXT_COUNT, counterState.counterText);
 }

@@ -12,10 +12,17 @@ struct CounterState {
 extern CounterState counterState;
 
 void initCounter();
+// Starts the count at a value the log left (Cancel enabled above 0); no cue, no line.
+void continueCount(int value);
 void count();
 void cancelPreviousCount();
 void resetCounter();
 
-// Supplied by the main window, so that the counter builds and runs on its own.
+// True while an alert limit is set and the count is at or above it.
+bool atAlertLimit();
+
+// Supplied by the main window, so that the counter builds and runs on its own. The
+// limit's state is given with every new value shown.
 void setDisplayText(const char* text);
 void setCancelEnabled(bool enabled);
+void setLimitReached(bool reached);

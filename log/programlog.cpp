@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "log/logline.h"
+#include "log/logtail.h"
 #include "base/apppaths.h"
 #include "base/errorbox.h"
 #include "base/datafolder.h"
@@ -66,4 +67,13 @@ void logLoggingEnabled() {
 
 void logLoggingDisabled() {
     logEvent(LOG_TEXT_LOGGING_DISABLED, "");
+}
+
+int countLeftInLog() {
+    FILE* file = appPaths.logFilePath[0] ? fopen(appPaths.logFilePath, "rb") : NULL;
+    if (file == NULL)
+        return 0;
+    int count = countLeftByLog(file);
+    fclose(file);
+    return count;
 }

@@ -13,3 +13,6 @@ void logSessionStart();
 void logSessionEnd();
 void logLoggingEnabled();
 void logLoggingDisabled();
+
+// The count the log's last lines leave (log/logtail.h); 0 when the log cannot be read.
+int countLeftInLog();

@@ -40,9 +40,27 @@ void setDefaultsIn(Preferences* prefs) {
     *prefs = DEFAULTS;
 }
 
+const int hotKeyChoices[HOT_KEY_CHOICES] = {
+    HOT_KEY_F13,      HOT_KEY_F13 + 1, HOT_KEY_F13 + 2, HOT_KEY_F13 + 3,     HOT_KEY_F13 + 4,
+    HOT_KEY_F13 + 5,  HOT_KEY_F13 + 6, HOT_KEY_F13 + 7, HOT_KEY_F13 + 8,     HOT_KEY_F13 + 9,
+    HOT_KEY_F13 + 10, HOT_KEY_F24,     HOT_KEY_PAUSE,   HOT_KEY_SCROLL_LOCK,
+};
+
+static const char* const HOT_KEY_NAMES[HOT_KEY_CHOICES] = {
+    "F13", "F14", "F15", "F16", "F17", "F18",   "F19",
+    "F20", "F21", "F22", "F23", "F24", "Pause", "Scroll Lock",
+};
+
 bool isHotKeyChoice(int key) {
-    return (key >= HOT_KEY_F13 && key <= HOT_KEY_F24) || key == HOT_KEY_PAUSE ||
-           key == HOT_KEY_SCROLL_LOCK;
+    return hotKeyName(key)[0] != '\0';
+}
+
+const char* hotKeyName(int key) {
+    for (int i = 0; i < HOT_KEY_CHOICES; i++) {
+        if (hotKeyChoices[i] == key)
+            return HOT_KEY_NAMES[i];
+    }
+    return "";
 }
 
 static bool anyNumber(int) {

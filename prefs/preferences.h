@@ -15,7 +15,11 @@ enum {
 // The keys a hot key can be: F13 to F24, Pause and Scroll Lock (virtual-key codes),
 // which pedals can be set to send and other programs rarely take.
 enum { HOT_KEY_F13 = 0x7C, HOT_KEY_F24 = 0x87, HOT_KEY_PAUSE = 0x13, HOT_KEY_SCROLL_LOCK = 0x91 };
+enum { HOT_KEY_CHOICES = 14 };
+extern const int hotKeyChoices[HOT_KEY_CHOICES]; // in the order the operator is offered them
 bool isHotKeyChoice(int key);
+// The key's name as its keycap shows it; empty for a key that is no choice.
+const char* hotKeyName(int key);
 
 // The settings, in the order of the preferences file: the seventeen lines every
 // version reads, then the counting choices, which a version that knows only the

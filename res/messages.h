@@ -33,3 +33,12 @@
 #define MESSAGE_LOG_NOT_DELETED "Unable to delete the program log."
 #define MESSAGE_LOG_EMPTY "The program log is empty."
 #define MESSAGE_LOG_NOT_READ "The program log cannot be read."
+
+// Counting: the question before a Reset, a hot key that cannot be had, and the title
+// while the count is at or above its alert limit
+#define MESSAGE_RESET_QUESTION "Reset the count to 0?"
+#define CAPTION_RESET_QUESTION "Reset"
+#define MESSAGE_HOT_KEY_TAKEN                                                                      \
+    "Count while another program is in front stays off: another program already holds the key %s."
+#define CAPTION_HOT_KEY_TAKEN "Counting"
+#define TITLE_LIMIT_REACHED "Morvick - limit %d reached"

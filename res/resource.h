@@ -9,6 +9,7 @@
 #define IDD_ABOUT 1002
 #define IDD_LOGVIEW 1003
 #define IDD_PREFERENCES 1005
+#define IDD_COUNTING 1006
 
 // Menu and accelerator table
 #define IDR_MAINMENU 2001
@@ -23,8 +24,10 @@
 #define IDM_HELP 2007
 #define IDM_ABOUT 2008
 #define IDM_PREFERENCES 2009
+#define IDM_COUNTING 2010
 
-// Counting commands: the main window's buttons and their keys
+// Counting commands: the main window's buttons and their keys, and the ids of the hot
+// keys that count and cancel while another program is in front
 #define IDC_COUNT 3002
 #define IDC_CANCEL 3003
 #define IDC_RESET 3004
@@ -54,6 +57,13 @@
 #define IDC_LOGLIST 4002
 #define IDC_BROWSELOGFOLDER 4003
 #define IDC_DELETELOG 4004
+#define IDC_ASKBEFORERESET 4020
+#define IDC_CONTINUECOUNT 4021
+#define IDC_ALERTAT 4022
+#define IDC_ALERTCOLOR 4023
+#define IDC_HOTKEYS 4024
+#define IDC_COUNTHOTKEY 4025
+#define IDC_CANCELHOTKEY 4026
 
 // Built-in sounds (resource type "WAVE")
 #define IDW_COUNT 8001

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "base/systemfunctions.h"
+#include "dialogs/countingdialog.h"
 #include "prefs/preferences.h"
 
 // Kept for the run: the next font dialog opens from what the last one left, and a
@@ -31,9 +32,10 @@ void chooseDisplayFont() {
     preferences.fontItalic = fontDialogLogFont.lfItalic;
 }
 
-static void chooseColor(unsigned int* colour) {
+void chooseColor(HWND owner, unsigned int* colour) {
     CHOOSECOLORA request = {};
     request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
     request.rgbResult = *colour;
     request.lpCustColors = customColors;
     request.Flags = CC_RGBINIT | CC_FULLOPEN;
@@ -42,9 +44,9 @@ static void chooseColor(unsigned int* colour) {
 }
 
 void chooseTextColor() {
-    chooseColor(&preferences.textColor);
+    chooseColor(NULL, &preferences.textColor);
 }
 
 void chooseBackgroundColor() {
-    chooseColor(&preferences.backgroundColor);
+    chooseColor(NULL, &preferences.backgroundColor);
 }

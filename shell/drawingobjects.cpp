@@ -12,6 +12,10 @@ HFONT createDisplayFont() {
                        preferences.fontFace);
 }
 
+COLORREF currentBackgroundColor() {
+    return alertShown ? preferences.alertColor : preferences.backgroundColor;
+}
+
 void installBackgroundBrush(HWND window, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
     SetClassLongPtrA(window, GCLP_HBRBACKGROUND, (LONG_PTR)brush);
@@ -22,7 +26,7 @@ void installBackgroundBrush(HWND window, COLORREF colour) {
 }
 
 HBRUSH prepareDisplayColors(HDC dc) {
-    SetBkColor(dc, preferences.backgroundColor);
+    SetBkColor(dc, currentBackgroundColor());
     SetTextColor(dc, preferences.textColor);
     return backgroundBrush;
 }

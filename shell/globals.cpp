@@ -8,5 +8,7 @@ HWND mainWindowHandle;
 
 HWND counterDisplay;
 
+bool alertShown;
+
 HFONT displayFont;
 HBRUSH backgroundBrush;

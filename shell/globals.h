@@ -14,6 +14,9 @@ extern HWND mainWindowHandle; // null until the main window's creation has retur
 // Made at main-window creation
 extern HWND counterDisplay; // the read-only edit that shows the count
 
+// True while the window shows the count at or above its alert limit
+extern bool alertShown;
+
 // The one live font of the counter display and the one background brush
 extern HFONT displayFont;
 extern HBRUSH backgroundBrush;

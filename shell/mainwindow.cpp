@@ -3,17 +3,20 @@
 #include "shell/mainwindow.h"
 
 #include "core/counter.h"
+#include "dialogs/countingdialog.h"
 #include "dialogs/logviewer.h"
 #include "log/programlog.h"
 #include "prefs/preferences.h"
 #include "dialogs/preferencesdialog.h"
 #include "prefs/preferencesfile.h"
+#include "res/messages.h"
 #include "res/resource.h"
 #include "shell/aboutbox.h"
 #include "shell/choosers.h"
 #include "shell/drawingobjects.h"
 #include "shell/globals.h"
 #include "shell/help.h"
+#include "shell/hotkeys.h"
 #include "shell/splash.h"
 
 enum { BUTTON_WIDTH = 80, BUTTON_HEIGHT = 40, BUTTON_STEP = 90 };
@@ -32,6 +35,36 @@ void setDisplayText(const char* text) {
 
 void setCancelEnabled(bool enabled) {
     EnableWindow(cancelButton, enabled ? TRUE : FALSE);
+}
+
+// The one place the title is made: "Morvick", and what the operator must not miss.
+static void showTitle(HWND window) {
+    char title[64] = "Morvick";
+    if (alertShown)
+        wsprintfA(title, TITLE_LIMIT_REACHED, preferences.alertAt);
+    SetWindowTextA(window, title);
+}
+
+static void repaintWholeWindow(HWND window) {
+    // The main window does not clip its children, so this repaints the display too.
+    InvalidateRect(window, NULL, TRUE);
+}
+
+// Paints the window in the colour of the alert state, and titles it, as they now are.
+static void showAlertState(HWND window) {
+    showTitle(window);
+    installBackgroundBrush(window, currentBackgroundColor());
+    repaintWholeWindow(window);
+}
+
+// Called with every value shown; only a change of state repaints, so a count at the
+// limit costs no more than any other.
+void setLimitReached(bool reached) {
+    if (reached == alertShown)
+        return;
+    alertShown = reached;
+    // The display's parent is the main window, also while it is being created.
+    showAlertState(GetParent(counterDisplay));
 }
 
 static HWND createButton(HWND window, const char* caption, int id, int x) {
@@ -59,11 +92,6 @@ void moveMainWindowControls() {
     MoveWindow(counterDisplay, 0, preferences.counterTop, workArea.right, workArea.bottom, TRUE);
 }
 
-static void repaintWholeWindow(HWND window) {
-    // The main window does not clip its children, so this repaints the display too.
-    InvalidateRect(window, NULL, TRUE);
-}
-
 // True once this window's session is closed (its end logged when logging is on), so
 // that a log-off followed by the window's destruction closes it once.
 static bool sessionEnded = false;
@@ -72,6 +100,7 @@ static bool sessionEnded = false;
 // the controls, the font and the brush are not checked: creation always goes on.
 static void createMainWindow(HWND window) {
     sessionEnded = false;
+    alertShown = false;
     initPreferencesPath();
     loadPreferences();
     if (preferences.showStartupScreen == 1)
@@ -81,7 +110,7 @@ static void createMainWindow(HWND window) {
         logSessionStart();
 
     computeButtonPositions();
-    installBackgroundBrush(window, preferences.backgroundColor);
+    installBackgroundBrush(window, currentBackgroundColor());
     repaintWholeWindow(window);
 
     countButton = createButton(window, "Count", IDC_COUNT, countButtonX);
@@ -93,6 +122,11 @@ static void createMainWindow(HWND window) {
     displayFont = createDisplayFont();
     SendMessageA(counterDisplay, WM_SETFONT, (WPARAM)displayFont, 0);
     initCounter();
+    if (preferences.continueAfterRestart == 1 && preferences.loggingEnabled == 1)
+        continueCount(countLeftInLog());
+    // A key another program holds is reported and left unregistered for this run; the
+    // choice stays, so the next start tries again.
+    registerHotKeys(window);
 }
 
 static void endSession() {
@@ -103,7 +137,8 @@ static void endSession() {
         logSessionEnd();
 }
 
-static void destroyMainWindow() {
+static void destroyMainWindow(HWND window) {
+    releaseHotKeys(window);
     endSession();
     DeleteObject(backgroundBrush);
     DeleteObject(displayFont);
@@ -133,8 +168,30 @@ static void changeTextColor() {
 static void changeBackgroundColor() {
     chooseBackgroundColor();
     savePreferencesAndReload();
-    installBackgroundBrush(mainWindowHandle, preferences.backgroundColor);
+    installBackgroundBrush(mainWindowHandle, currentBackgroundColor());
     repaintWholeWindow(mainWindowHandle);
+}
+
+// Each choice takes effect at OK: the hot keys are registered anew (a key another
+// program holds turns the choice off), and the alert is shown by the new limit.
+static void changeCountingChoices(HWND window) {
+    if (!editCountingChoices(window, &preferences))
+        return;
+    if (!registerHotKeys(window))
+        preferences.hotKeysEnabled = 0;
+    alertShown = atAlertLimit();
+    showAlertState(window);
+    savePreferences();
+}
+
+// With Ask before Reset on, a stray Esc or click resets nothing: No is the default.
+// The question is owned by the main window, so no count can slip in under it.
+static void resetAfterAsking(HWND window) {
+    if (preferences.askBeforeReset == 1 &&
+        MessageBoxA(window, MESSAGE_RESET_QUESTION, CAPTION_RESET_QUESTION,
+                    MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        return;
+    resetCounter();
 }
 
 static void openDialog(HWND owner, int templateId, DLGPROC procedure) {
@@ -159,12 +216,14 @@ static void dispatchCommand(HWND window, WPARAM wParam) {
         openDialog(window, IDD_ABOUT, aboutDialogProc);
     else if (id == IDM_PREFERENCES)
         openDialog(window, IDD_PREFERENCES, preferencesDialogProc);
+    else if (id == IDM_COUNTING)
+        changeCountingChoices(window);
     else if (id == IDC_COUNT)
         count();
     else if (id == IDC_CANCEL)
         cancelPreviousCount();
     else if (id == IDC_RESET)
-        resetCounter();
+        resetAfterAsking(window);
     else if (HIWORD(wParam) == EN_SETFOCUS)
         // The display never keeps the focus, so it shows no caret.
         SetFocus(window);
@@ -179,12 +238,23 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         dispatchCommand(window, wParam);
         return 0;
     }
+    if (message == WM_HOTKEY) {
+        // Registered under the ids of the commands they give; the key is in lParam.
+        if ((wParam == IDC_COUNT || wParam == IDC_CANCEL) &&
+            isNewHotKeyPress(window, HIWORD(lParam)))
+            dispatchCommand(window, wParam);
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == HELD_HOT_KEY_TIMER) {
+        watchHeldHotKey(window);
+        return 0;
+    }
     if (message == WM_CTLCOLORSTATIC && (HWND)lParam == counterDisplay)
         return (LRESULT)prepareDisplayColors((HDC)wParam);
     if (message == WM_ACTIVATE) {
         // Not passed on: activation must not move the focus. The brush is re-made in the
         // current colour and the whole window repainted on every change.
-        installBackgroundBrush(window, preferences.backgroundColor);
+        installBackgroundBrush(window, currentBackgroundColor());
         repaintWholeWindow(window);
         return 0;
     }
@@ -196,7 +266,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     if (message == WM_DESTROY) {
-        destroyMainWindow();
+        destroyMainWindow(window);
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -19,6 +19,13 @@ void setDisplayText(const char* text) {
 void setCancelEnabled(bool enabled) {
     calls.push_back(enabled ? "cancel on" : "cancel off");
 }
+// Only changes are worth a line: the main window repaints only on those.
+static bool limitShown = false;
+void setLimitReached(bool reached) {
+    if (reached != limitShown)
+        calls.push_back(reached ? "limit reached" : "limit left");
+    limitShown = reached;
+}
 void playCue(int resourceId, const char* wavFile) {
     calls.push_back("cue " + std::to_string(resourceId) + " " + wavFile);
 }
@@ -130,4 +137,42 @@ TEST_F(CounterTest, CountAtTheTopOfTheRangeDoesNothing) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(counterState.value, INT_MAX);
     EXPECT_STREQ(counterState.counterText, "2147483647");
+}
+
+TEST_F(CounterTest, ContinuingShowsTheValueAndEnablesCancelAboveZeroWithoutCueOrLine) {
+    continueCount(42);
+    EXPECT_EQ(calls, (Calls{"display 42", "cancel on"}));
+    EXPECT_TRUE(counterState.cancelEnabled);
+    calls.clear();
+    continueCount(0);
+    EXPECT_EQ(calls, (Calls{"display 0", "cancel off"}));
+}
+
+// The count that reaches the limit plays the Reset cue when the Count cue is on; the
+// limit's state follows the value both ways.
+TEST_F(CounterTest, TheCountThatReachesTheLimitSoundsTheResetCue) {
+    preferences.alertAt = 2;
+    preferences.loggingEnabled = 0;
+    strcpy(preferences.resetWavFile, "alarm.wav");
+    count();
+    count();
+    count();
+    cancelPreviousCount();
+    cancelPreviousCount();
+    count();
+    EXPECT_EQ(calls,
+              (Calls{"cancel on", "display 1", "cue 8001 No file selected", "cancel on",
+                     "display 2", "limit reached", "cue 8003 alarm.wav", "cancel on", "display 3",
+                     "cue 8001 No file selected", "display 2", "cue 8002 No file selected",
+                     "display 1", "limit left", "cue 8002 No file selected", "cancel on",
+                     "display 2", "limit reached", "cue 8003 alarm.wav"}));
+    calls.clear();
+    resetCounter();
+    EXPECT_EQ(calls[1], "display 0");
+    EXPECT_EQ(calls[2], "limit left");
+    preferences.countSoundEnabled = 0;
+    calls.clear();
+    count();
+    count();
+    EXPECT_EQ(calls, (Calls{"cancel on", "display 1", "cancel on", "display 2", "limit reached"}));
 }

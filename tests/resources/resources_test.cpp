@@ -214,9 +214,11 @@ TEST(ResourceInventoryTest, ProgramHoldsExactlyItsResources) {
     // Integer names as the enumeration gives them.
     auto id = [](int number) { return "#" + std::to_string(number); };
     const Inventory expected = {
-        {id(3), {id(IDI_APP)}},                                                         // RT_ICON
-        {id(4), {id(IDR_MAINMENU)}},                                                    // RT_MENU
-        {id(5), {id(IDD_SPLASH), id(IDD_ABOUT), id(IDD_LOGVIEW), id(IDD_PREFERENCES)}}, // RT_DIALOG
+        {id(3), {id(IDI_APP)}},      // RT_ICON
+        {id(4), {id(IDR_MAINMENU)}}, // RT_MENU
+        {id(5),
+         {id(IDD_SPLASH), id(IDD_ABOUT), id(IDD_LOGVIEW), id(IDD_PREFERENCES),
+          id(IDD_COUNTING)}},     // RT_DIALOG
         {id(9), {id(IDR_ACCEL)}}, // RT_ACCELERATOR
         {id(14), {id(IDI_APP)}},  // RT_GROUP_ICON
         {id(16), {id(1)}},        // RT_VERSION
@@ -241,6 +243,7 @@ TEST(ResourceHeaderTest, EveryIdentifierKeepsItsNumber) {
         IDENTIFIER(IDD_ABOUT, 1002),
         IDENTIFIER(IDD_LOGVIEW, 1003),
         IDENTIFIER(IDD_PREFERENCES, 1005),
+        IDENTIFIER(IDD_COUNTING, 1006),
         IDENTIFIER(IDR_MAINMENU, 2001),
         IDENTIFIER(IDR_ACCEL, 3001),
         IDENTIFIER(IDM_EXIT, 2002),
@@ -251,6 +254,7 @@ TEST(ResourceHeaderTest, EveryIdentifierKeepsItsNumber) {
         IDENTIFIER(IDM_HELP, 2007),
         IDENTIFIER(IDM_ABOUT, 2008),
         IDENTIFIER(IDM_PREFERENCES, 2009),
+        IDENTIFIER(IDM_COUNTING, 2010),
         IDENTIFIER(IDC_COUNT, 3002),
         IDENTIFIER(IDC_CANCEL, 3003),
         IDENTIFIER(IDC_RESET, 3004),
@@ -275,6 +279,13 @@ TEST(ResourceHeaderTest, EveryIdentifierKeepsItsNumber) {
         IDENTIFIER(IDC_LOGLIST, 4002),
         IDENTIFIER(IDC_BROWSELOGFOLDER, 4003),
         IDENTIFIER(IDC_DELETELOG, 4004),
+        IDENTIFIER(IDC_ASKBEFORERESET, 4020),
+        IDENTIFIER(IDC_CONTINUECOUNT, 4021),
+        IDENTIFIER(IDC_ALERTAT, 4022),
+        IDENTIFIER(IDC_ALERTCOLOR, 4023),
+        IDENTIFIER(IDC_HOTKEYS, 4024),
+        IDENTIFIER(IDC_COUNTHOTKEY, 4025),
+        IDENTIFIER(IDC_CANCELHOTKEY, 4026),
         IDENTIFIER(IDW_COUNT, 8001),
         IDENTIFIER(IDW_CANCEL, 8002),
         IDENTIFIER(IDW_RESET, 8003),
@@ -312,7 +323,7 @@ struct Accel {
     const char* what;
 };
 
-TEST(AcceleratorTableTest, ElevenVirtualKeysInOrderTheLastMarkedEnd) {
+TEST(AcceleratorTableTest, TwelveVirtualKeysInOrderTheLastMarkedEnd) {
     const Accel expected[] = {
         {FVIRTKEY | FALT, 'X', IDM_EXIT, "Alt+X: Exit"},
         {FVIRTKEY, VK_F1, IDM_HELP, "F1: Contents"},
@@ -325,6 +336,7 @@ TEST(AcceleratorTableTest, ElevenVirtualKeysInOrderTheLastMarkedEnd) {
         {FVIRTKEY, VK_ADD, IDC_COUNT, "Num +: Count"},
         {FVIRTKEY, VK_PRIOR, IDC_CANCEL, "Page Up: Cancel"},
         {FVIRTKEY, VK_SUBTRACT, IDC_CANCEL, "Num -: Cancel"},
+        {FVIRTKEY, VK_F4, IDM_COUNTING, "F4: Counting"},
     };
     const size_t count = sizeof expected / sizeof expected[0];
     const Bytes table = resource(RT_ACCELERATOR, IDR_ACCEL);
@@ -708,7 +720,8 @@ TEST(MenuTest, ThreePopupsWithTheirItemsInOrder) {
         {1, 0, 0, IDM_TEXTCOLOR, "Text Color...", 0, 0},
         {1, 0, 0, IDM_BKCOLOR, "Background Color...", 0, 0},
         {1, 0, MFT_SEPARATOR, 0, "", 0, 0},
-        {1, 0x80, 0, IDM_PREFERENCES, "Preferences...\tF2", 0, 0},
+        {1, 0, 0, IDM_PREFERENCES, "Preferences...\tF2", 0, 0},
+        {1, 0x80, 0, IDM_COUNTING, "Counting...\tF4", 0, 0},
         {0, 0x81, 0, 0, "Help", 0, 0},
         {1, 0, 0, IDM_HELP, "Contents\tF1", 0, 0},
         {1, 0x80, 0, IDM_ABOUT, "About...", 0, 0},
