@@ -123,7 +123,7 @@ TEST(HelpFile, EveryLinkBetweenPagesResolves) {
 }
 
 TEST(HelpFile, TheKeysPageShowsEveryKeyWithItsMenuItem) {
-    ASSERT_EQ(resources().accelerators.size(), 11u);
+    ASSERT_EQ(resources().accelerators.size(), 12u);
     for (const Accelerator& accelerator : resources().accelerators) {
         SCOPED_TRACE(accelerator.key);
         std::string menuText;
@@ -141,7 +141,7 @@ TEST(HelpFile, TheKeysPageShowsEveryKeyWithItsMenuItem) {
 }
 
 TEST(HelpFile, TheKeysPageShowsEveryMenuItemWithItsMenuAndKey) {
-    ASSERT_EQ(resources().menuItems.size(), 8u);
+    ASSERT_EQ(resources().menuItems.size(), 9u);
     for (const MenuItem& item : resources().menuItems) {
         SCOPED_TRACE(item.popup + " > " + item.text);
         bool shown = false;
@@ -158,6 +158,22 @@ TEST(HelpFile, ThePreferencesPageNamesEveryFieldOfTheDialog) {
     std::string text = visibleText(page("preferences.htm"));
     for (const std::string& label : resources().preferencesLabels)
         EXPECT_TRUE(contains(text, label)) << label;
+}
+
+TEST(HelpFile, TheCountingPageNamesEveryChoiceOfTheDialog) {
+    ASSERT_EQ(resources().countingLabels.size(), 7u);
+    std::string text = visibleText(page("counting.htm"));
+    for (const std::string& label : resources().countingLabels)
+        EXPECT_TRUE(contains(text, label)) << label;
+}
+
+// What an operator with a counting device looks for: the devices, what their keys do,
+// and a key held down.
+TEST(HelpFile, TheDevicesPageNamesTheDevicesAndTheirKeys) {
+    std::string text = visibleText(page("devices.htm"));
+    for (const char* part : {"clicker", "keypad", "pedal", "Page Down", "Num +", "F13", "F5",
+                             "held down counts once", "dialog or a message box"})
+        EXPECT_TRUE(contains(text, part)) << part;
 }
 
 TEST(HelpFile, TheTroubleshootingPageQuotesEveryMessage) {
@@ -185,6 +201,11 @@ TEST(HelpFile, TheIndexHasAnEntryForEveryKeyMenuItemFieldFileAndMessage) {
         wanted.push_back(item.text);
     for (const std::string& label : resources().preferencesLabels)
         wanted.push_back(label);
+    for (const std::string& label : resources().countingLabels)
+        wanted.push_back(label);
+    for (const char* word : {"pedal", "foot switch", "clicker", "presenter", "keypad", "held key",
+                             "limit", "capacity", "restart", "continue"})
+        wanted.push_back(word);
     for (const auto& message : messages())
         wanted.push_back(fixedPart(message.second));
     for (const std::string& name : wanted)

@@ -116,12 +116,19 @@ ResourceTexts readResourceScript(const std::string& path) {
         }
     }
 
-    for (const std::string& line : blockAfter(lines, "IDD_PREFERENCES DIALOGEX")) {
-        if (line.rfind("CONTROL ", 0) != 0)
-            continue;
-        std::string text = unquote(splitFields(line.substr(8))[0]);
-        if (!text.empty() && text != "..." && text != "OK")
-            texts.preferencesLabels.push_back(text);
+    struct {
+        const char* header;
+        std::vector<std::string>* labels;
+    } dialogs[] = {{"IDD_PREFERENCES DIALOGEX", &texts.preferencesLabels},
+                   {"IDD_COUNTING DIALOGEX", &texts.countingLabels}};
+    for (const auto& dialog : dialogs) {
+        for (const std::string& line : blockAfter(lines, dialog.header)) {
+            if (line.rfind("CONTROL ", 0) != 0)
+                continue;
+            std::string text = unquote(splitFields(line.substr(8))[0]);
+            if (!text.empty() && text != "..." && text != "OK" && text != "Cancel")
+                dialog.labels->push_back(text);
+        }
     }
     return texts;
 }

@@ -25,9 +25,12 @@ struct ResourceTexts {
     std::vector<MenuItem> menuItems;
     // The Preferences dialog's labels and check boxes.
     std::vector<std::string> preferencesLabels;
+    // The Counting dialog's labels, check boxes and buttons but OK and Cancel.
+    std::vector<std::string> countingLabels;
 };
 
-// Reads the accelerator table, the main menu and the Preferences dialog of the script.
+// Reads the accelerator table, the main menu and the Preferences and Counting dialogs of
+// the script.
 ResourceTexts readResourceScript(const std::string& path);
 
 // The quoted texts of the #defines of a header (or the !defines of an installer
