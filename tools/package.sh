@@ -37,43 +37,51 @@ mkdir -p "$stage"
 # The files, under their package names, in the order of the list.
 targets=()
 names=()
-while read -r kind source name; do
+while read -r kind source name only; do
     case "$kind" in
     '' | '#'*) continue ;;
     build) targets+=("${source%%:*}") ;;
     text) ;;
     *) fail "tools/release-files.txt: unknown kind '$kind'" ;;
     esac
-    names+=("$kind $source $name")
+    case "${only:-}" in
+    '' | zip | setup) ;;
+    *) fail "tools/release-files.txt: unknown package '$only'" ;;
+    esac
+    names+=("$kind $source $name ${only:-}")
 done <"$root/tools/release-files.txt"
 
 cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
     fail "the Windows build failed (the help file needs chmcmd)."
 
-files=()
+# The zip's files and the installer's: portable.txt, which keeps the data beside the
+# program, goes into the zip only.
+zipped=()
+installed=()
 for entry in "${names[@]}"; do
-    read -r kind source name <<<"$entry"
+    read -r kind source name only <<<"$entry"
     if [ "$kind" = build ]; then
         cp "$build/${source#*:}" "$stage/$name" || fail "the build made no ${source#*:}."
     else
         sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' "$root/$source" >"$stage/$name" ||
             fail "cannot read $source."
     fi
-    files+=("$name")
+    [ "${only:-}" = setup ] || zipped+=("$name")
+    [ "${only:-}" = zip ] || installed+=("$name")
 done
 
-# The installer's lists of the same files: what it installs and what it removes.
+# The installer's lists of its files: what it installs and what it removes.
 {
     echo '!macro installPackageFiles'
-    for name in "${files[@]}"; do echo "  File \"$stage/$name\""; done
+    for name in "${installed[@]}"; do echo "  File \"$stage/$name\""; done
     echo '!macroend'
     echo '!macro removePackageFiles'
-    for name in "${files[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
+    for name in "${installed[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
     echo '!macroend'
 } >"$work/files.nsh"
 
-(cd "$stage" && zip -q -X -D "$work/package.zip" "${files[@]}") || fail "zip failed."
+(cd "$stage" && zip -q -X -D "$work/package.zip" "${zipped[@]}") || fail "zip failed."
 "$makensis" -V2 -WX -DVERSION="$version" -DSTAGE="$stage" -DFILES="$work/files.nsh" \
     -DOUTFILE="$work/morvick-$version-setup.exe" "$root/tools/morvick.nsi" || fail "makensis failed."
 [ -s "$work/morvick-$version-setup.exe" ] || fail "makensis wrote no installer."

@@ -42,7 +42,8 @@ struct ReportRun {
     std::string output; // standard output and standard error together
 };
 
-static ReportRun runReportWithoutArguments() {
+static ReportRun
+runReportWithoutArguments(const std::string& program = windowsPath(MORVICK_REPORT_EXE)) {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     std::string outputPath = std::string(temp) + "morvick-report-output.txt";
@@ -58,7 +59,7 @@ static ReportRun runReportWithoutArguments() {
     startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = output;
-    std::string commandLine = "\"" + windowsPath(MORVICK_REPORT_EXE) + "\"";
+    std::string commandLine = "\"" + program + "\"";
     PROCESS_INFORMATION process = {};
     ReportRun run = {(DWORD)-1, ""};
     if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL, &startup,
@@ -126,4 +127,30 @@ TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
               std::string::npos)
         << run.output;
     EXPECT_FALSE(fileExists(reportFolder()));
+}
+
+// A portable copy (portable.txt beside it) reports the log beside it into the report
+// folder beside it, and makes no %APPDATA%\morvick.
+TEST_F(ReportWineTest, APortableCopyReportsTheLogBesideItIntoItsOwnFolder) {
+    std::string exe = windowsPath(MORVICK_REPORT_EXE);
+    std::string copy = exe.substr(0, exe.find_last_of('\\')) + "\\portable-report";
+    std::string program = copy + "\\morvick-report.exe";
+    ASSERT_TRUE(CreateDirectoryA(copy.c_str(), NULL));
+    ASSERT_TRUE(CopyFileA(exe.c_str(), program.c_str(), FALSE));
+    writeWholeFile(copy + "\\portable.txt", "Keeps its files in this folder.\r\n");
+    std::string log = copy + "\\morvicklog.txt";
+    writeWholeFile(log, "2024-03-05 09:00:15 - Count 1\n");
+
+    ReportRun run = runReportWithoutArguments(program);
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    std::string totals = readWholeFile(copy + "\\report\\morvick-totals.csv");
+    EXPECT_NE(totals.find(log + ",day,2024-03-05,1,0,1,0,0\r\n"), std::string::npos) << totals;
+    EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
+
+    for (const char* name : {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"})
+        DeleteFileA((copy + "\\report\\" + name).c_str());
+    RemoveDirectoryA((copy + "\\report").c_str());
+    for (const char* name : {"morvick-report.exe", "portable.txt", "morvicklog.txt"})
+        DeleteFileA((copy + "\\" + name).c_str());
+    RemoveDirectoryA(copy.c_str());
 }
