@@ -4,6 +4,7 @@
 
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ class ProgramCopy {
     ~ProgramCopy() {
         for (const char* name : {"morvick.exe", "portable.txt", "morvick.cfg", "morvicklog.txt"})
             DeleteFileA((folder + "\\" + name).c_str());
+        for (const char* name : {"morvick.cfg.new", "morvicklog.txt"})
+            RemoveDirectoryA((folder + "\\" + name).c_str());
         RemoveDirectoryA(folder.c_str());
     }
     const std::string folder = programFolder() + "\\portable-copy";
@@ -72,5 +75,30 @@ INSTANTIATE_TEST_SUITE_P(Copies, PortableCopy, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<PortableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Where the copy cannot write (here folders stand where its files go), the first writes
+// show the write errors as ever, and nothing moves to %APPDATA% behind the operator's back.
+TEST(PortableCopyBlocked, AFirstStartShowsTheWriteErrorsAndWritesNothingElsewhere) {
+    removeDataFolder();
+    ProgramCopy copy(true);
+    ASSERT_TRUE(CreateDirectoryA((copy.folder + "\\morvick.cfg.new").c_str(), NULL));
+    ASSERT_TRUE(CreateDirectoryA((copy.folder + "\\morvicklog.txt").c_str(), NULL));
+    Program program(copy.path);
+    ASSERT_TRUE(program.start());
+    std::vector<SeenBox> seen;
+    {
+        MessageBoxAnswerer answerer(program.processId());
+        HWND window = program.waitForWindow("Morvick");
+        ASSERT_NE(window, (HWND)NULL);
+        ASSERT_TRUE(waitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+        program.stop(window);
+        seen = answerer.seen();
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, "An unexpected error has occurred!");
+    EXPECT_EQ(seen[0].text, "Cannot write to user preferences file!");
+    EXPECT_EQ(seen[1].text, "Cannot write to program log!");
+    EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
+}
 
 } // namespace
