@@ -14,8 +14,9 @@
 
 namespace fs = std::filesystem;
 
-static const char EVENTS_HEADER[] = "log,line,time,event,value\r\n";
-static const char TOTALS_HEADER[] = "log,period,start,counts,cancels,net,resets,sessions\r\n";
+static const char EVENTS_HEADER[] = "log,line,time,event,value,change\r\n";
+static const char TOTALS_HEADER[] =
+    "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n";
 
 class ReportTest : public testing::Test {
   protected:
@@ -93,17 +94,18 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
          "2024-03-05 09:02:03 - Logging is enabled\n"
          "2024-03-05 09:02:04 - Logging is disabled\n"
          "2024-03-05 17:30:00 - Session End\n",
-         rows({"door,1,2024-03-05 09:00:02,session_start,", "door,2,2024-03-05 09:00:15,count,1",
-               "door,3,2024-03-05 09:00:16,count,2", "door,4,2024-03-05 09:00:21,cancel,",
-               "door,5,2024-03-05 09:01:40,reset,0", "door,6,2024-03-05 09:02:03,logging_enabled,",
-               "door,7,2024-03-05 09:02:04,logging_disabled,",
-               "door,8,2024-03-05 17:30:00,session_end,"}),
-         rows({"door,hour,2024-03-05 09:00,2,1,1,1,1", "door,hour,2024-03-05 17:00,0,0,0,0,0",
-               "door,day,2024-03-05,2,1,1,1,1"})},
+         rows({"door,1,2024-03-05 09:00:02,session_start,,0",
+               "door,2,2024-03-05 09:00:15,count,1,1", "door,3,2024-03-05 09:00:16,count,2,1",
+               "door,4,2024-03-05 09:00:21,cancel,,-1", "door,5,2024-03-05 09:01:40,reset,0,0",
+               "door,6,2024-03-05 09:02:03,logging_enabled,,0",
+               "door,7,2024-03-05 09:02:04,logging_disabled,,0",
+               "door,8,2024-03-05 17:30:00,session_end,,0"}),
+         rows({"door,hour,2024-03-05 09:00,2,1,1,1,1,0", "door,hour,2024-03-05 17:00,0,0,0,0,0,0",
+               "door,day,2024-03-05,2,1,1,1,1,0"})},
         {"CRLF lines",
          "2024-03-05 09:00:15 - Count 1\r\n2024-03-05 09:00:16 - Reset Counter to 0\r\n",
-         rows({"door,1,2024-03-05 09:00:15,count,1", "door,2,2024-03-05 09:00:16,reset,0"}),
-         rows({"door,hour,2024-03-05 09:00,1,0,1,1,0", "door,day,2024-03-05,1,0,1,1,0"})},
+         rows({"door,1,2024-03-05 09:00:15,count,1,1", "door,2,2024-03-05 09:00:16,reset,0,0"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,1,0,0", "door,day,2024-03-05,1,0,1,1,0,0"})},
         {"unreadable lines count in no total",
          "2024-03-05 09:00:15 - Count 1\n"
          "2024-03-05 09:00:16 - Count 2 by hand\n"
@@ -112,58 +114,61 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
          "\n"
          "2024-03-05 09:00:1\n"
          "2024-03-05 09:00:20 - Count 3\n",
-         rows({"door,1,2024-03-05 09:00:15,count,1", "door,7,2024-03-05 09:00:20,count,3"}),
-         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0", "door,day,2024-03-05,2,0,2,0,0"})},
+         rows({"door,1,2024-03-05 09:00:15,count,1,1", "door,7,2024-03-05 09:00:20,count,3,1"}),
+         // The count of the line typed over is missing from what could be read.
+         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0,1", "door,day,2024-03-05,2,0,2,0,0,1"})},
         {"a last line without a line feed is read",
          "2024-03-05 09:00:15 - Count 1\n2024-03-05 09:10:00 - Session End",
-         rows({"door,1,2024-03-05 09:00:15,count,1", "door,2,2024-03-05 09:10:00,session_end,"}),
-         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,day,2024-03-05,1,0,1,0,0"})},
+         rows(
+             {"door,1,2024-03-05 09:00:15,count,1,1", "door,2,2024-03-05 09:10:00,session_end,,0"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0,0", "door,day,2024-03-05,1,0,1,0,0,0"})},
         {"counting across midnight",
          "2024-12-31 23:59:59 - Count 1\n2025-01-01 00:00:00 - Count 2\n",
-         rows({"door,1,2024-12-31 23:59:59,count,1", "door,2,2025-01-01 00:00:00,count,2"}),
-         rows({"door,hour,2024-12-31 23:00,1,0,1,0,0", "door,hour,2025-01-01 00:00,1,0,1,0,0",
-               "door,day,2024-12-31,1,0,1,0,0", "door,day,2025-01-01,1,0,1,0,0"})},
+         rows({"door,1,2024-12-31 23:59:59,count,1,1", "door,2,2025-01-01 00:00:00,count,2,1"}),
+         rows({"door,hour,2024-12-31 23:00,1,0,1,0,0,0", "door,hour,2025-01-01 00:00,1,0,1,0,0,0",
+               "door,day,2024-12-31,1,0,1,0,0,0", "door,day,2025-01-01,1,0,1,0,0,0"})},
         {"a day with no events has no rows, several sessions a day and a start without end",
          "2024-03-05 08:00:00 - Session Start\n2024-03-05 08:00:05 - Count 1\n"
          "2024-03-05 12:00:00 - Session End\n2024-03-05 13:00:00 - Session Start\n"
          "2024-03-05 13:00:01 - Count 1\n2024-03-07 08:00:00 - Session Start\n",
-         rows({"door,1,2024-03-05 08:00:00,session_start,", "door,2,2024-03-05 08:00:05,count,1",
-               "door,3,2024-03-05 12:00:00,session_end,",
-               "door,4,2024-03-05 13:00:00,session_start,", "door,5,2024-03-05 13:00:01,count,1",
-               "door,6,2024-03-07 08:00:00,session_start,"}),
-         rows({"door,hour,2024-03-05 08:00,1,0,1,0,1", "door,hour,2024-03-05 12:00,0,0,0,0,0",
-               "door,hour,2024-03-05 13:00,1,0,1,0,1", "door,hour,2024-03-07 08:00,0,0,0,0,1",
-               "door,day,2024-03-05,2,0,2,0,2", "door,day,2024-03-07,0,0,0,0,1"})},
+         rows({"door,1,2024-03-05 08:00:00,session_start,,0",
+               "door,2,2024-03-05 08:00:05,count,1,1", "door,3,2024-03-05 12:00:00,session_end,,0",
+               "door,4,2024-03-05 13:00:00,session_start,,0",
+               "door,5,2024-03-05 13:00:01,count,1,1",
+               "door,6,2024-03-07 08:00:00,session_start,,0"}),
+         rows({"door,hour,2024-03-05 08:00,1,0,1,0,1,0", "door,hour,2024-03-05 12:00,0,0,0,0,0,0",
+               "door,hour,2024-03-05 13:00,1,0,1,0,1,0", "door,hour,2024-03-07 08:00,0,0,0,0,1,0",
+               "door,day,2024-03-05,2,0,2,0,2,0", "door,day,2024-03-07,0,0,0,0,1,0"})},
         {"the hour repeated when clocks go back is one hour",
          "2024-10-27 02:10:00 - Count 1\n2024-10-27 02:50:00 - Count 2\n"
          "2024-10-27 02:05:00 - Count 3\n2024-10-27 03:10:00 - Count 4\n",
-         rows({"door,1,2024-10-27 02:10:00,count,1", "door,2,2024-10-27 02:50:00,count,2",
-               "door,3,2024-10-27 02:05:00,count,3", "door,4,2024-10-27 03:10:00,count,4"}),
-         rows({"door,hour,2024-10-27 02:00,3,0,3,0,0", "door,hour,2024-10-27 03:00,1,0,1,0,0",
-               "door,day,2024-10-27,4,0,4,0,0"})},
+         rows({"door,1,2024-10-27 02:10:00,count,1,1", "door,2,2024-10-27 02:50:00,count,2,1",
+               "door,3,2024-10-27 02:05:00,count,3,1", "door,4,2024-10-27 03:10:00,count,4,1"}),
+         rows({"door,hour,2024-10-27 02:00,3,0,3,0,0,0", "door,hour,2024-10-27 03:00,1,0,1,0,0,0",
+               "door,day,2024-10-27,4,0,4,0,0,0"})},
         {"hours come out oldest first when the lines do not",
          "2024-03-05 10:00:00 - Count 1\n2024-03-05 09:00:00 - Count 2\n"
          "2024-03-04 11:00:00 - Count 3\n2024-03-05 10:30:00 - Count 4\n",
-         rows({"door,1,2024-03-05 10:00:00,count,1", "door,2,2024-03-05 09:00:00,count,2",
-               "door,3,2024-03-04 11:00:00,count,3", "door,4,2024-03-05 10:30:00,count,4"}),
-         rows({"door,hour,2024-03-04 11:00,1,0,1,0,0", "door,hour,2024-03-05 09:00,1,0,1,0,0",
-               "door,hour,2024-03-05 10:00,2,0,2,0,0", "door,day,2024-03-04,1,0,1,0,0",
-               "door,day,2024-03-05,3,0,3,0,0"})},
+         rows({"door,1,2024-03-05 10:00:00,count,1,1", "door,2,2024-03-05 09:00:00,count,2,1",
+               "door,3,2024-03-04 11:00:00,count,3,1", "door,4,2024-03-05 10:30:00,count,4,1"}),
+         rows({"door,hour,2024-03-04 11:00,1,0,1,0,0,0", "door,hour,2024-03-05 09:00,1,0,1,0,0,0",
+               "door,hour,2024-03-05 10:00,2,0,2,0,0,0", "door,day,2024-03-04,1,0,1,0,0,0",
+               "door,day,2024-03-05,3,0,3,0,0,0"})},
         {"a cancel in the next hour makes that hour's net negative",
          "2024-03-05 09:59:59 - Count 1\n2024-03-05 10:00:01 - Cancel Previous Count\n",
-         rows({"door,1,2024-03-05 09:59:59,count,1", "door,2,2024-03-05 10:00:01,cancel,"}),
-         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,hour,2024-03-05 10:00,0,1,-1,0,0",
-               "door,day,2024-03-05,1,1,0,0,0"})},
+         rows({"door,1,2024-03-05 09:59:59,count,1,1", "door,2,2024-03-05 10:00:01,cancel,,-1"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0,0", "door,hour,2024-03-05 10:00,0,1,-1,0,0,0",
+               "door,day,2024-03-05,1,1,0,0,0,0"})},
         {"an unreadable line of another hour adds no hour",
          "2024-03-05 09:00:15 - Count 1\n"
          "2024-03-05 10:00:16 - Count 2 by hand\n"
          "2024-03-05 09:00:20 - Count 2\n"
          "2024-03-05 10:00:30 - Count 3\n"
          "2024-03-05 11:00:00 - Count\n",
-         rows({"door,1,2024-03-05 09:00:15,count,1", "door,3,2024-03-05 09:00:20,count,2",
-               "door,4,2024-03-05 10:00:30,count,3"}),
-         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0", "door,hour,2024-03-05 10:00,1,0,1,0,0",
-               "door,day,2024-03-05,3,0,3,0,0"})},
+         rows({"door,1,2024-03-05 09:00:15,count,1,1", "door,3,2024-03-05 09:00:20,count,2,1",
+               "door,4,2024-03-05 10:00:30,count,3,1"}),
+         rows({"door,hour,2024-03-05 09:00,2,0,2,0,0,0", "door,hour,2024-03-05 10:00,1,0,1,0,0,0",
+               "door,day,2024-03-05,3,0,3,0,0,0"})},
         {"an empty log", "", "", ""},
     };
     for (const LogCase& row : cases) {
@@ -183,24 +188,24 @@ TEST_F(ReportTest, SeveralLogsKeepTheirLabelsAndAreSummedAsAll) {
                                               "2024-03-06 08:00:00 - Count 1\n");
     ASSERT_EQ(run({"-o", output, "north, main door=" + north, "say \"south\"=" + south}), 0);
     EXPECT_EQ(outputFile("morvick-events.csv"),
-              EVENTS_HEADER + rows({"\"north, main door\",1,2024-03-05 09:00:15,count,1",
-                                    "\"north, main door\",2,2024-03-05 10:00:15,count,2",
-                                    "\"say \"\"south\"\"\",1,2024-03-05 09:30:00,count,1",
-                                    "\"say \"\"south\"\"\",2,2024-03-05 09:31:00,cancel,",
-                                    "\"say \"\"south\"\"\",3,2024-03-06 08:00:00,count,1"}));
+              EVENTS_HEADER + rows({"\"north, main door\",1,2024-03-05 09:00:15,count,1,1",
+                                    "\"north, main door\",2,2024-03-05 10:00:15,count,2,1",
+                                    "\"say \"\"south\"\"\",1,2024-03-05 09:30:00,count,1,1",
+                                    "\"say \"\"south\"\"\",2,2024-03-05 09:31:00,cancel,,-1",
+                                    "\"say \"\"south\"\"\",3,2024-03-06 08:00:00,count,1,1"}));
     EXPECT_EQ(
         outputFile("morvick-totals.csv"),
         TOTALS_HEADER +
-            rows({"\"north, main door\",hour,2024-03-05 09:00,1,0,1,0,0",
-                  "\"north, main door\",hour,2024-03-05 10:00,1,0,1,0,0",
-                  "\"north, main door\",day,2024-03-05,2,0,2,0,0",
-                  "\"say \"\"south\"\"\",hour,2024-03-05 09:00,1,1,0,0,0",
-                  "\"say \"\"south\"\"\",hour,2024-03-06 08:00,1,0,1,0,0",
-                  "\"say \"\"south\"\"\",day,2024-03-05,1,1,0,0,0",
-                  "\"say \"\"south\"\"\",day,2024-03-06,1,0,1,0,0",
-                  "all,hour,2024-03-05 09:00,2,1,1,0,0", "all,hour,2024-03-05 10:00,1,0,1,0,0",
-                  "all,hour,2024-03-06 08:00,1,0,1,0,0", "all,day,2024-03-05,3,1,2,0,0",
-                  "all,day,2024-03-06,1,0,1,0,0"}));
+            rows({"\"north, main door\",hour,2024-03-05 09:00,1,0,1,0,0,0",
+                  "\"north, main door\",hour,2024-03-05 10:00,1,0,1,0,0,0",
+                  "\"north, main door\",day,2024-03-05,2,0,2,0,0,0",
+                  "\"say \"\"south\"\"\",hour,2024-03-05 09:00,1,1,0,0,0,0",
+                  "\"say \"\"south\"\"\",hour,2024-03-06 08:00,1,0,1,0,0,0",
+                  "\"say \"\"south\"\"\",day,2024-03-05,1,1,0,0,0,0",
+                  "\"say \"\"south\"\"\",day,2024-03-06,1,0,1,0,0,0",
+                  "all,hour,2024-03-05 09:00,2,1,1,0,0,0", "all,hour,2024-03-05 10:00,1,0,1,0,0,0",
+                  "all,hour,2024-03-06 08:00,1,0,1,0,0,0", "all,day,2024-03-05,3,1,2,0,0,0",
+                  "all,day,2024-03-06,1,0,1,0,0,0"}));
 }
 
 TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
@@ -212,7 +217,7 @@ TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
     ASSERT_EQ(exitCode, 0) << complaint;
     output = folder.string();
     EXPECT_EQ(outputFile("morvick-events.csv"),
-              EVENTS_HEADER + rows({"door.txt,1,2024-03-05 09:00:15,count,1"}));
+              EVENTS_HEADER + rows({"door.txt,1,2024-03-05 09:00:15,count,1,1"}));
 }
 
 TEST_F(ReportTest, ALineOfAnyLengthIsReadInBlocksAndListedByItsStart) {
@@ -221,8 +226,8 @@ TEST_F(ReportTest, ALineOfAnyLengthIsReadInBlocksAndListedByItsStart) {
                                                      "\n2024-03-05 09:00:16 - Count 2\n");
     ASSERT_EQ(run({"-o", output, "door=" + log}), 0);
     EXPECT_EQ(outputFile("morvick-events.csv"),
-              EVENTS_HEADER + rows({"door,1,2024-03-05 09:00:15,count,1",
-                                    "door,3,2024-03-05 09:00:16,count,2"}));
+              EVENTS_HEADER + rows({"door,1,2024-03-05 09:00:15,count,1,1",
+                                    "door,3,2024-03-05 09:00:16,count,2,1"}));
     std::string page = outputFile("morvick-report.html");
     EXPECT_NE(page.find("<td>door</td><td>2</td><td><code>" + std::string(80, 'x') +
                         "</code> &#x2026; (300000 bytes)</td>"),
@@ -282,7 +287,9 @@ TEST_F(ReportTest, WrongCommandLinesExitWithTwoAndWriteNothing) {
     run({"--bogus"});
     EXPECT_EQ(complaint.find('\n'), complaint.size() - 1) << "one line: " << complaint;
     run({});
-    EXPECT_NE(complaint.find("Usage: morvick-report [-o DIR] LOG [LOG ...]"), std::string::npos);
+    EXPECT_NE(
+        complaint.find("Usage: morvick-report [-o DIR] [--from DAY] [--to DAY] LOG [LOG ...]"),
+        std::string::npos);
 }
 
 TEST_F(ReportTest, HelpSaysHowToRunIt) {
