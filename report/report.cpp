@@ -201,9 +201,10 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
     if (logs->size() > 1)
         tables.push_back(LabelledTable{ALL_LOGS_LABEL, &all});
     writeTotalsFile(&outputs[TOTALS_FILE], tables);
-    bool written = closeOutput(&outputs[UNREADABLE_ROWS]) &&
-                   writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL,
-                             outputs[UNREADABLE_ROWS].tempPath.c_str());
+    bool written =
+        closeOutput(&outputs[UNREADABLE_ROWS]) &&
+        writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL, request.fromDay,
+                  request.toDay, outputs[UNREADABLE_ROWS].tempPath.c_str());
     for (int i = 0; i < UNREADABLE_ROWS && written; i++)
         written = closeOutput(&outputs[i]);
     if (!written) {

@@ -244,16 +244,19 @@ TEST_F(ReportTest, PageHoldsTheSummaryABarPerHourAndTheUnreadableLinesEscaped) {
     ASSERT_EQ(run({"-o", output, "<door>=" + log}), 0);
     std::string page = outputFile("morvick-report.html");
     const char* expected[] = {
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
+        "<title>Counting report, 2024-03-05 to 2024-03-06: &lt;door&gt;</title>",
+        "<h1>Counting report, 2024-03-05 to 2024-03-06: &lt;door&gt;</h1>",
         "<tr><th>First event</th><td>2024-03-05 09:00:15</td></tr>",
         "<tr><th>Last event</th><td>2024-03-06 00:10:00</td></tr>",
         "<tr><th>Total net</th><td>4</td></tr>",
-        "<tr><th>Day with the most</th><td>2024-03-05: net 3</td></tr>",
-        "<h2>2024-03-05</h2>",
-        "<title>09:00-10:00: 2</title>",
-        "<title>17:00-18:00: 1</title>",
-        "<h2>2024-03-06</h2>",
-        "<title>00:00-01:00: 1</title>",
-        "<tr><td>&lt;door&gt;</td><td>3</td><td>0</td><td>3</td><td>0</td><td>0</td></tr>",
+        "<tr><th>Busiest day</th><td>Tuesday 2024-03-05: net 3</td></tr>",
+        "<tr><th>Busiest hour</th><td>2024-03-05 09:00-10:00: net 2</td></tr>",
+        "<h3>Tuesday 2024-03-05</h3>",
+        "<h3>Wednesday 2024-03-06</h3>",
+        "viewBox=\"0 0 720 250\"",
+        ("<tr><td>&lt;door&gt;</td><td>3</td><td>0</td><td>3</td><td>0</td><td>0</td><td>0</td>"
+         "</tr>"),
         ("<tr><td>&lt;door&gt;</td><td>4</td><td><code>&lt;b&gt;&amp;&quot;&#x2401;&#xE9; by "
          "hand</code></td></tr>"),
     };
