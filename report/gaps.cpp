@@ -73,7 +73,7 @@ static int64_t followCount(GapRecord* record, Moment at, int value) {
     return unlogged;
 }
 
-int64_t followEvent(GapRecord* record, Moment at, LogEvent event, int value) {
+int64_t followOtherEvent(GapRecord* record, Moment at, LogEvent event, int value) {
     CounterTrail* trail = &record->trail;
     Moment lastLineAt = trail->lastLineAt;
     trail->lastLineAt = at;

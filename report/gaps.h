@@ -52,7 +52,17 @@ inline Moment momentOf(const LocalTime& time) {
 
 // Follows one line of the log, whether or not its day is in the period; returns the
 // counts it reveals as unlogged (0 outside the period), to be added to its hour.
-int64_t followEvent(GapRecord* record, Moment at, LogEvent event, int value);
+int64_t followOtherEvent(GapRecord* record, Moment at, LogEvent event, int value);
+// Inline: called for every line, and most are a Count one above the last.
+inline int64_t followEvent(GapRecord* record, Moment at, LogEvent event, int value) {
+    CounterTrail* trail = &record->trail;
+    if (event == EVENT_COUNT && trail->valueKnown && value == trail->value + 1) {
+        trail->value = value;
+        trail->valueSetAt = trail->lastLineAt = at;
+        return 0;
+    }
+    return followOtherEvent(record, at, event, value);
+}
 // At the log's end: logging still off is listed as lasting to the end.
 void endOfLog(GapRecord* record);
 

@@ -51,8 +51,7 @@ static bool dayInPeriod(const Reading& reading, int64_t day) {
 }
 
 // Lines mostly come in time order: the first comparison is usually the only one.
-static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const char* timestamp) {
-    int64_t time = hour * 10000 + entry.time.minute * 100 + entry.time.second;
+static void noteTime(LogSummary* log, Moment time, const char* timestamp) {
     if (log->lastEvent[0] == '\0') {
         log->firstEventTime = log->lastEventTime = time;
         memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
@@ -109,7 +108,8 @@ static void takeLine(const LogLine& line, void* context) {
     if (readEntry(reading, line, &entry)) {
         // The counter's trail runs through days outside the period too: a gap's size
         // depends on the lines before it.
-        int64_t unlogged = followEvent(&log->gaps, momentOf(entry.time), entry.event, entry.value);
+        Moment at = reading->hour.key * 10000 + entry.time.minute * 100 + entry.time.second;
+        int64_t unlogged = followEvent(&log->gaps, at, entry.event, entry.value);
         if (!reading->hour.inPeriod)
             return;
         // Only a readable line puts its hour in the table: every hour there is written.
@@ -117,7 +117,7 @@ static void takeLine(const LogLine& line, void* context) {
             reading->hour.totals = totalsOfHour(&log->table, reading->hour.key);
         addEvent(reading->hour.totals, entry.event);
         reading->hour.totals->unlogged += unlogged;
-        noteTime(log, reading->hour.key, entry, line.bytes);
+        noteTime(log, at, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
         if (!undatedOrInPeriod(*reading, line))
