@@ -52,8 +52,9 @@ static const char* const pageStyle =
     "  table { font-size: 0.72em; } th, td { padding: 1px 3px; }\n"
     "  svg text, svg use { font-size: 18px; } svg text.tick, svg use { font-size: 16px; }\n"
     "}\n"
+    // Paper has no click: every month prints, open or not.
     "@media print { body { margin: 0; padding: 0; max-width: none; } "
-    "details.month { display: block; } }\n"
+    "details.month::details-content { content-visibility: visible; display: block; } }\n"
     "</style>\n";
 
 static void writePageStart(OutputFile* page, const std::string& title) {
