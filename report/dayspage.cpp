@@ -115,7 +115,6 @@ static BarChart dayLayout(const std::vector<LogSummary>& logs, const PeriodFigur
     BarChart layout = {};
     layout.slotLabels = hourSlotLabels(period.firstHour, period.lastHour);
     layout.axisTitle = "hour";
-    size_t slots = layout.slotLabels.size();
     // The stacks of every hour of the period in one series per log, as if one day.
     std::vector<HourKey> hours;
     for (const LogSummary& log : logs)
@@ -132,7 +131,6 @@ static BarChart dayLayout(const std::vector<LogSummary>& logs, const PeriodFigur
         }
     }
     layout.scale = scaleOfStacks(stacks, true);
-    (void)slots;
     return layout;
 }
 

@@ -45,11 +45,6 @@ struct GapRecord {
     int64_t fromDay, toDay;                  // the period's days; 0 for no limit
 };
 
-inline Moment momentOf(const LocalTime& time) {
-    return ((((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour) * 10000 +
-           time.minute * 100 + time.second;
-}
-
 // Follows one line of the log, whether or not its day is in the period; returns the
 // counts it reveals as unlogged (0 outside the period), to be added to its hour.
 int64_t followOtherEvent(GapRecord* record, Moment at, LogEvent event, int value);

@@ -229,6 +229,10 @@ static void writeLogHeadings(OutputFile* page, const std::vector<LogSummary>& lo
     putText(page, "</tr>\n");
 }
 
+static void putMeanCell(OutputFile* page, int64_t sum, int64_t days) {
+    putCell(page, "td", days == 0 ? "-" : groupedDecimal((double)sum / (double)days));
+}
+
 static void writeWeekdays(OutputFile* page, const std::vector<LogSummary>& logs,
                           const PeriodFigures& period) {
     std::vector<int64_t> days(7);
@@ -250,14 +254,12 @@ static void writeWeekdays(OutputFile* page, const std::vector<LogSummary>& logs,
         putCell(page, "td", weekdayNames[weekday]);
         putNumberCell(page, days[weekday]);
         int64_t all = 0;
-        for (size_t log = 0; log <= logs.size(); log++) {
-            if (log == logs.size() && logs.size() == 1)
-                break;
-            int64_t net = log < logs.size() ? nets[weekday][log] : all;
-            all += log < logs.size() ? net : 0;
-            putCell(page, "td",
-                    days[weekday] == 0 ? "-" : groupedDecimal((double)net / days[weekday]));
+        for (size_t log = 0; log < logs.size(); log++) {
+            all += nets[weekday][log];
+            putMeanCell(page, nets[weekday][log], days[weekday]);
         }
+        if (logs.size() > 1)
+            putMeanCell(page, all, days[weekday]);
         putText(page, "</tr>\n");
     }
     putText(page, "</table></div>\n");
