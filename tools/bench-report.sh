@@ -118,7 +118,7 @@ done
 rm -f "$data/copy.txt"
 
 # A year of three doors: 2026, each door open from about 08:00 to 17:00 every day but
-# Sunday, busier on Saturdays, about 500,000 lines each.
+# Sunday, busier on Saturdays, about 500,000 lines each, 1,500,000 together.
 make_year() {
     /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
 import datetime, random, sys
@@ -147,12 +147,13 @@ with open(path, "w", newline="") as f:
 PY
 }
 year_logs=()
-for door in north:1:1700 south:2:1500 east:3:1400; do
+for door in north:1:1850 south:2:1650 east:3:1550; do
     IFS=: read -r name seed per_day <<<"$door"
-    [ -f "$data/year-$name.txt" ] || make_year "$seed" "$per_day" "$data/year-$name.txt"
-    year_logs+=("$name=$data/year-$name.txt")
+    year_log="$data/year-$name-$per_day.txt"
+    [ -f "$year_log" ] || make_year "$seed" "$per_day" "$year_log"
+    year_logs+=("$name=$year_log")
 done
-year_lines=$(cat "$data"/year-*.txt | wc -l)
+year_lines=$(for log in "${year_logs[@]}"; do cat "${log#*=}"; done | wc -l)
 run_year() { run_into_new_folder "$report" "${year_logs[@]}"; }
 year_s=$(fastest run_year)
 rm -rf "$data/year-out"
