@@ -104,18 +104,20 @@ TEST_F(ReportWineTest, WritesTheReportOfTheProgramsLogIntoTheDataFolder) {
     EXPECT_NE(run.output.find(reportFolder()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("cannot open the page"), std::string::npos) << run.output;
     EXPECT_EQ(readWholeFile(reportFolder() + "\\morvick-totals.csv"),
-              "log,period,start,counts,cancels,net,resets,sessions\r\n" + log +
-                  ",hour,2024-03-05 09:00,2,0,2,0,1\r\n" + log +
-                  ",hour,2024-03-05 10:00,0,1,-1,0,0\r\n" + log +
-                  ",hour,2024-03-05 17:00,0,0,0,0,0\r\n" + log + ",day,2024-03-05,2,1,1,0,1\r\n");
+              "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n" + log +
+                  ",hour,2024-03-05 09:00,2,0,2,0,1,0\r\n" + log +
+                  ",hour,2024-03-05 10:00,0,1,-1,0,0,0\r\n" + log +
+                  ",hour,2024-03-05 17:00,0,0,0,0,0,0\r\n" + log +
+                  ",day,2024-03-05,2,1,1,0,1,0\r\n");
     std::string events = readWholeFile(reportFolder() + "\\morvick-events.csv");
-    EXPECT_EQ(events.rfind("log,line,time,event,value\r\n" + log +
-                               ",1,2024-03-05 09:00:02,session_start,\r\n",
+    EXPECT_EQ(events.rfind("log,line,time,event,value,change\r\n" + log +
+                               ",1,2024-03-05 09:00:02,session_start,,0\r\n",
                            0),
               0u)
         << events;
-    EXPECT_NE(readWholeFile(reportFolder() + "\\morvick-report.html").find("<h2>2024-03-05</h2>"),
-              std::string::npos);
+    EXPECT_NE(
+        readWholeFile(reportFolder() + "\\morvick-report.html").find("<h3>Tuesday 2024-03-05</h3>"),
+        std::string::npos);
 }
 
 TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
