@@ -2,6 +2,8 @@
 // thirteen numbers then four texts, then a line per counting choice.
 #include "prefs/preferences.h"
 
+#include "base/dpi.h"
+
 #include <limits.h>
 #include <string.h>
 
@@ -94,6 +96,13 @@ static const ChoiceLine choiceLines[] = {
     {&Preferences::countHotKey, isHotKeyChoice},
     {&Preferences::cancelHotKey, isHotKeyOrNone},
 };
+
+void scalePixelSizes(Preferences* prefs, int dpi) {
+    prefs->buttonsLeft = scaleToDpi(prefs->buttonsLeft, dpi);
+    prefs->buttonsTop = scaleToDpi(prefs->buttonsTop, dpi);
+    prefs->counterTop = scaleToDpi(prefs->counterTop, dpi);
+    prefs->fontHeight = scaleToDpi(prefs->fontHeight, dpi);
+}
 
 bool writePreferences(FILE* out, const Preferences& prefs) {
     const int numbers[] = {
