@@ -232,7 +232,8 @@ static void changeCountingChoices(HWND window) {
 }
 
 // With Ask before Reset on, a stray Esc or click resets nothing: No is the default.
-// The question is owned by the main window, so no count can slip in under it.
+// The question is owned by the main window, so no click on its buttons counts or asks
+// again under it (a hot key still counts: it is meant for a window not in front).
 static void resetAfterAsking(HWND window) {
     if (preferences.askBeforeReset == 1 &&
         MessageBoxA(window, MESSAGE_RESET_QUESTION, CAPTION_RESET_QUESTION,
