@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the release packages into build/release: the portable zip
-# morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe, with the files
-# that tools/release-files.txt lists and the version of res/version.h. Each package is
-# written under a temporary name and renamed when whole, so a failure leaves none.
+# Builds the release packages into the Windows build tree's folder release/: the
+# portable zip morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe,
+# with the files that tools/release-files.txt lists and the version of res/version.h.
+# Each package is written under a temporary name and renamed when whole, so a failure
+# leaves none. With MORVICK_BUILD_DIR (as CTest runs it) it packages what that build
+# tree has made, and neither configures nor builds it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/win32"
-release="${MORVICK_RELEASE_DIR:-$root/build/release}"
+build="${MORVICK_BUILD_DIR:-$root/build/win32}"
+release="${MORVICK_RELEASE_DIR:-$build/release}"
 makensis="${MAKENSIS:-makensis}"
 
 fail() {
@@ -14,15 +16,12 @@ fail() {
     exit 1
 }
 
-bash "$root/tools/install-deps.sh"
+[ -n "${MORVICK_BUILD_DIR:-}" ] || bash "$root/tools/install-deps.sh"
 for tool in "$makensis" chmcmd zip; do
     command -v "$tool" >/dev/null || fail "$tool is missing; tools/install-deps.sh installs it."
 done
 
-major=$(sed -n 's/^#define MORVICK_VERSION_MAJOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
-minor=$(sed -n 's/^#define MORVICK_VERSION_MINOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
-[ -n "$major" ] && [ -n "$minor" ] || fail "res/version.h holds no version."
-version="$major.$minor"
+version=$(cmake -P "$root/tools/version.cmake") || fail "res/version.h holds no version."
 zipfile="$release/morvick-$version-win32.zip"
 setup="$release/morvick-$version-setup.exe"
 
@@ -47,9 +46,11 @@ while read -r kind source name; do
     names+=("$kind $source $name")
 done <"$root/tools/release-files.txt"
 
-cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
-    fail "the Windows build failed (the help file needs chmcmd)."
+if [ -z "${MORVICK_BUILD_DIR:-}" ]; then
+    cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
+    cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
+        fail "the Windows build failed (the help file needs chmcmd)."
+fi
 
 files=()
 for entry in "${names[@]}"; do
