@@ -37,7 +37,7 @@ struct Preferences {
 // The settings of this run: the defaults until main-window creation loads the file.
 extern Preferences preferences;
 
-void setDefaultsIn(Preferences* prefs);
+void setDefaultPreferences(Preferences* prefs);
 
 // Writes the seventeen lines; false when any write fails.
 bool writePreferences(FILE* out, const Preferences& prefs);

@@ -19,10 +19,6 @@ void initPreferencesPath() {
     appendFileName(appPaths.preferencesFilePath, "/morvick.cfg");
 }
 
-void setDefaultPreferences() {
-    setDefaultsIn(&preferences);
-}
-
 static bool writeFileWhole(const char* path) {
     char temporaryPath[PATH_SIZE];
     strcpy(temporaryPath, path);
@@ -55,7 +51,7 @@ bool savePreferences() {
 void loadPreferences() {
     FILE* file = appPaths.preferencesFilePath[0] ? fopen(appPaths.preferencesFilePath, "rb") : NULL;
     if (file == NULL) {
-        setDefaultPreferences();
+        setDefaultPreferences(&preferences);
         savePreferences();
         return;
     }

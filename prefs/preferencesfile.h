@@ -2,7 +2,6 @@
 #pragma once
 
 void initPreferencesPath();
-void setDefaultPreferences();
 // Replaces the file whole, or shows the write error and leaves it as it was.
 bool savePreferences();
 void loadPreferences();

@@ -29,7 +29,7 @@ static std::string eventsOf(const std::string& log) {
 TEST(CounterLogTest, TheSessionAndTheCommandsAreLinesOfTheProgramLog) {
     removeDataFolder();
     appInstance = GetModuleHandleA(NULL);
-    setDefaultsIn(&preferences);
+    setDefaultPreferences(&preferences);
     preferences.countSoundEnabled = preferences.cancelSoundEnabled = preferences.resetSoundEnabled =
         0;
     initLogPaths();

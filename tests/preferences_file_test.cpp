@@ -22,7 +22,7 @@ class PreferencesFileTest : public ::testing::Test {
     void SetUp() override {
         removeDataFolder();
         appPaths = {};
-        setDefaultsIn(&preferences);
+        setDefaultPreferences(&preferences);
         initPreferencesPath();
     }
     void TearDown() override {

@@ -114,7 +114,7 @@ TEST_F(MissingSystemDlls, EveryCallAnswersAsItsOwnFailure) {
 }
 
 TEST_F(MissingSystemDlls, TheChoosersOpenNothingAndChangeNothing) {
-    setDefaultsIn(&preferences);
+    setDefaultPreferences(&preferences);
     Preferences before = preferences;
     chooseDisplayFont();
     chooseTextColor();

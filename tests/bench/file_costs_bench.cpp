@@ -7,6 +7,7 @@
 #include "log/logline.h"
 #include "log/programlog.h"
 #include "base/apppaths.h"
+#include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "tests/bench/bench.h"
 #include "tests/support/data_folder.h"
@@ -23,7 +24,7 @@ int main() {
     removeDataFolder();
     initLogPaths();
     initPreferencesPath();
-    setDefaultPreferences();
+    setDefaultPreferences(&preferences);
     if (appPaths.logFilePath[0] == '\0' || !savePreferences()) {
         fprintf(stderr, "file_costs: no data folder\n");
         return 1;
