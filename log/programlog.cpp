@@ -17,7 +17,8 @@ static char timestampText[TIMESTAMP_SIZE];
 void initLogPaths() {
     findDataFolder(appPaths.logFolderPath);
     strcpy(appPaths.logFilePath, appPaths.logFolderPath);
-    appendFileName(appPaths.logFilePath, "/morvicklog.txt");
+    if (!joinPath(appPaths.logFilePath, LOG_FILE_NAME))
+        appPaths.logFilePath[0] = '\0';
 }
 
 void formatTimestamp(char* timestamp) {

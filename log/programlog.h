@@ -1,4 +1,4 @@
-// The program log "morvicklog.txt": one timestamped line per event, only appended.
+// The program log LOG_FILE_NAME: one timestamped line per event, only appended.
 #pragma once
 
 void initLogPaths();

@@ -16,14 +16,15 @@
 
 void initPreferencesPath() {
     findDataFolder(appPaths.preferencesFilePath);
-    appendFileName(appPaths.preferencesFilePath, "/morvick.cfg");
+    if (!joinPath(appPaths.preferencesFilePath, PREFERENCES_FILE_NAME))
+        appPaths.preferencesFilePath[0] = '\0';
 }
 
 static bool writeFileWhole(const char* path) {
+    // The file's own name with ".new" after it.
     char temporaryPath[PATH_SIZE];
-    strcpy(temporaryPath, path);
-    appendFileName(temporaryPath, ".new");
-    if (temporaryPath[0] == '\0')
+    if (path[0] == '\0' ||
+        snprintf(temporaryPath, sizeof temporaryPath, "%s.new", path) >= (int)sizeof temporaryPath)
         return false;
     FILE* file = fopen(temporaryPath, "wb");
     if (file == NULL)

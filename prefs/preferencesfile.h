@@ -1,4 +1,4 @@
-// Loading and saving the preferences file "morvick.cfg".
+// Loading and saving the preferences file PREFERENCES_FILE_NAME.
 #pragma once
 
 void initPreferencesPath();

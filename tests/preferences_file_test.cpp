@@ -29,12 +29,12 @@ class PreferencesFileTest : public ::testing::Test {
         removeDataFolder();
     }
     std::string file() const {
-        return dataFolder() + "/morvick.cfg";
+        return dataFolder() + "\\morvick.cfg";
     }
 };
 
 TEST_F(PreferencesFileTest, FirstStartSetsTheDefaultsAndWritesTheDefaultFile) {
-    EXPECT_EQ(std::string(appPaths.preferencesFilePath), dataFolder() + "/morvick.cfg");
+    EXPECT_EQ(std::string(appPaths.preferencesFilePath), dataFolder() + "\\morvick.cfg");
     EXPECT_FALSE(fileExists(file()));
     loadPreferences();
     EXPECT_EQ(preferences.buttonsLeft, 510);

@@ -25,7 +25,7 @@ class ProgramLogTest : public ::testing::Test {
         removeDataFolder();
     }
     std::string logFile() const {
-        return dataFolder() + "/morvicklog.txt";
+        return dataFolder() + "\\morvicklog.txt";
     }
 };
 
@@ -35,9 +35,9 @@ static std::string timestampNow() {
     return timestamp;
 }
 
-TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindAForwardSlash) {
+TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindABackslash) {
     EXPECT_EQ(std::string(appPaths.logFolderPath), dataFolder());
-    EXPECT_EQ(std::string(appPaths.logFilePath), dataFolder() + "/morvicklog.txt");
+    EXPECT_EQ(std::string(appPaths.logFilePath), dataFolder() + "\\morvicklog.txt");
     EXPECT_TRUE(GetFileAttributesA(appPaths.logFolderPath) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -127,14 +127,9 @@ TEST_F(ProgramLogTest, ALogHeldOpenByAnotherProgramShowsTheMessage) {
     EXPECT_NE(log.find(" - Count 3\n"), std::string::npos);
 }
 
-TEST_F(ProgramLogTest, APathThatWouldNotFitIsLeftEmptyAndEveryLineReportsIt) {
-    char path[PATH_SIZE];
-    std::string folder(250, 'f');
-    strcpy(path, folder.c_str());
-    appendFileName(path, "/morvicklog.txt");
-    EXPECT_STREQ(path, "");
-
-    strcpy(appPaths.logFilePath, path);
+// The path is left empty when the data folder is unknown or the path would not fit.
+TEST_F(ProgramLogTest, AnEmptyPathMakesEveryLineReportIt) {
+    appPaths.logFilePath[0] = '\0';
     MessageBoxAnswerer answerer;
     logSessionStart();
     ASSERT_EQ(answerer.seen().size(), 1u);
