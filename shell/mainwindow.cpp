@@ -48,7 +48,7 @@ static void computeButtonPositions() {
     resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
 }
 
-void moveMainWindowControls() {
+static void moveMainWindowControls() {
     computeButtonPositions();
     MoveWindow(countButton, countButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
                TRUE);
@@ -137,8 +137,13 @@ static void changeBackgroundColor() {
     repaintWholeWindow(mainWindowHandle);
 }
 
-static void openDialog(HWND owner, int templateId, DLGPROC procedure) {
-    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(templateId), owner, procedure, 0);
+static void openDialog(HWND owner, int templateId, DLGPROC procedure, LPARAM parameter = 0) {
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+}
+
+static void openPreferencesDialog(HWND window) {
+    PreferencesDialogContext context = {window, workArea, moveMainWindowControls};
+    openDialog(window, IDD_PREFERENCES, preferencesDialogProc, (LPARAM)&context);
 }
 
 static void dispatchCommand(HWND window, WPARAM wParam) {
@@ -158,7 +163,7 @@ static void dispatchCommand(HWND window, WPARAM wParam) {
     else if (id == IDM_ABOUT)
         openDialog(window, IDD_ABOUT, aboutDialogProc);
     else if (id == IDM_PREFERENCES)
-        openDialog(window, IDD_PREFERENCES, preferencesDialogProc);
+        openPreferencesDialog(window);
     else if (id == IDC_COUNT)
         count();
     else if (id == IDC_CANCEL)
