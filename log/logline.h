@@ -20,10 +20,8 @@ struct LocalTime {
     int year, month, day, hour, minute, second;
 };
 
-// The line being written: timestamp, event text, suffix.
-extern char composedLine[LOG_LINE_SIZE];
-
 // "YYYY-MM-DD hh:mm:ss": two digits at least for every part, the year in full.
 void formatTimestampText(char* timestamp, const LocalTime& time);
 
-void composeLogLine(const char* timestamp, const char* text, const char* suffix);
+// Fills line (LOG_LINE_SIZE bytes) with the timestamp, text and suffix, cut to fit.
+void composeLogLine(char* line, const char* timestamp, const char* text, const char* suffix);

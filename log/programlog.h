@@ -3,8 +3,8 @@
 
 void initLogPaths();
 void formatTimestamp(char* timestamp);
-// Appends the composed line; on any failure shows the write error and returns false.
-bool appendLogLine();
+// Appends line and a line feed; on any failure shows the write error and returns false.
+bool appendLogLine(const char* line);
 
 // Writes one event: the local timestamp, text and suffix. The counter writes its
 // commands through it.

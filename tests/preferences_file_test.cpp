@@ -150,7 +150,7 @@ TEST_F(PreferencesFileTest, ASaveThatFailsUnderAnOpenWriteErrorShowsNoSecondBox)
     ASSERT_NE(window, (HWND)NULL);
     PostMessageA(window, SAVE_NOW, 0, 0);
     SetTimer(window, 1, 1500, NULL);
-    EXPECT_FALSE(appendLogLine());
+    EXPECT_FALSE(appendLogLine("2024-03-05 09:00:02 - Session Start"));
     EXPECT_FALSE(nestedSaveResult) << "the save under the box did not fail";
     EXPECT_EQ(boxesAtTimer, 1) << "write-error boxes open at once";
     DestroyWindow(window);

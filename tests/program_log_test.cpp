@@ -98,7 +98,7 @@ TEST_F(ProgramLogTest, ABlockedFolderShowsTheMessageAndLaterLinesAreWrittenAgain
     writeWholeFile(dataFolder(), "a file where the folder should be");
     {
         MessageBoxAnswerer answerer;
-        EXPECT_FALSE(appendLogLine());
+        EXPECT_FALSE(appendLogLine("2024-03-05 09:00:02 - Session Start"));
         logEvent(" - Count ", "1");
         ASSERT_EQ(answerer.seen().size(), 2u);
         EXPECT_EQ(answerer.seen()[0].caption, LOG_ERROR_CAPTION);
