@@ -38,7 +38,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         MessageBoxA(NULL, MESSAGE_ALREADY_RUNNING, CAPTION_ALREADY_RUNNING,
                     MB_SYSTEMMODAL | MB_ICONINFORMATION);
-        SetForegroundWindow(FindWindowA("Morvick", NULL));
+        SetForegroundWindow(FindWindowA(MAIN_WINDOW_CLASS, NULL));
         ExitProcess((UINT)message.wParam);
     }
 
@@ -50,7 +50,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     accelTable = LoadAcceleratorsA(appInstance, MAKEINTRESOURCEA(IDR_ACCEL));
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
 
-    HWND window = CreateWindowExA(0, "Morvick", "Morvick",
+    HWND window = CreateWindowExA(0, MAIN_WINDOW_CLASS, "Morvick",
                                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                                   workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
     if (window == NULL)

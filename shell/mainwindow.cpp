@@ -217,6 +217,6 @@ bool registerMainWindowClass() {
     windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
     windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
     windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-    windowClass.lpszClassName = "Morvick";
+    windowClass.lpszClassName = MAIN_WINDOW_CLASS;
     return RegisterClassA(&windowClass) != 0;
 }
