@@ -195,7 +195,7 @@ static void browseLogFolder() {
     createDataFolder(appPaths.logFolderPath);
     HINSTANCE result =
         callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
-    if ((UINT_PTR)result <= 32)
+    if (shellRequestFailed(result))
         showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/systemfunctions.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];
@@ -65,9 +66,7 @@ bool replaceFile(const std::string& from, const std::string& to, std::string* re
 }
 
 bool openInBrowser(const std::string& page, std::string* reason) {
-    // ShellExecute answers a number above 32 for success.
-    INT_PTR result = (INT_PTR)ShellExecuteA(NULL, "open", page.c_str(), NULL, NULL, SW_SHOWNORMAL);
-    if (result > 32)
+    if (!shellRequestFailed(ShellExecuteA(NULL, "open", page.c_str(), NULL, NULL, SW_SHOWNORMAL)))
         return true;
     *reason = lastErrorText(GetLastError());
     return false;

@@ -11,7 +11,7 @@
 void openWebPage(HWND window) {
     HINSTANCE result =
         callShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
-    if ((UINT_PTR)result <= 32)
+    if (shellRequestFailed(result))
         showRequestError(MESSAGE_WEB_PAGE_NOT_OPENED, CAPTION_WEB_PAGE_NOT_OPENED);
 }
 

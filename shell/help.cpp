@@ -13,12 +13,12 @@ void openHelpFile(HWND window) {
     char path[PATH_SIZE];
     DWORD length = GetModuleFileNameA(NULL, path, sizeof path);
     char* name = (length > 0 && length < sizeof path) ? strrchr(path, '\\') : NULL;
-    UINT_PTR result = 0;
+    HINSTANCE result = NULL;
     if (name != NULL) {
         name[1] = '\0'; // the program's folder, with its backslash
         if (joinPath(path, "morvickhelp.chm"))
-            result = (UINT_PTR)callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
+            result = callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
-    if (result <= 32)
+    if (shellRequestFailed(result))
         showRequestError(MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED);
 }
