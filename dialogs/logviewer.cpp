@@ -20,17 +20,10 @@ static const DWORD BLOCK_SIZE = 1 << 20;
 
 enum { REASON_SIZE = 256 };
 
-// The system's own words for an error code.
-static void describeError(DWORD error, char* reason) {
-    reason[0] = '\0';
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0,
-                   reason, REASON_SIZE, NULL);
-}
-
 // Shows text with the system's reason, in an error box with no owner.
 static void showFailure(const char* text, DWORD error) {
     char reason[REASON_SIZE];
-    describeError(error, reason);
+    systemReasonText(error, reason, sizeof reason);
     char message[2 * REASON_SIZE];
     wsprintfA(message, "%s\n\n%s", text, reason);
     showRequestError(message, CAPTION_LOG_VIEWER);
@@ -177,7 +170,7 @@ static void showLog(HWND dialog) {
         if (file != INVALID_HANDLE_VALUE)
             error = block == NULL ? ERROR_NOT_ENOUGH_MEMORY : GetLastError();
         char reason[REASON_SIZE];
-        describeError(error, reason);
+        systemReasonText(error, reason, sizeof reason);
         showSingleEntry(list, MESSAGE_LOG_NOT_READ);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)reason);
     }

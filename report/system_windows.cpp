@@ -7,16 +7,18 @@
 #include <errno.h>
 #include <shellapi.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/errorbox.h"
 #include "base/systemfunctions.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
-                                  error, 0, text, sizeof text, NULL);
+    systemReasonText(error, text, sizeof text);
+    size_t length = strlen(text);
     while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
                           text[length - 1] == '.' || text[length - 1] == ' '))
         length--;
