@@ -16,6 +16,40 @@ enum {
 #define LOG_TEXT_LOGGING_ENABLED " - Logging is enabled"
 #define LOG_TEXT_LOGGING_DISABLED " - Logging is disabled"
 
+// The seven events the program writes, in the order of eventTexts.
+enum LogEvent {
+    EVENT_COUNT,
+    EVENT_CANCEL,
+    EVENT_RESET,
+    EVENT_SESSION_START,
+    EVENT_SESSION_END,
+    EVENT_LOGGING_ENABLED,
+    EVENT_LOGGING_DISABLED,
+    EVENT_KINDS
+};
+
+struct EventText {
+    const char* text;     // what the program writes after the timestamp
+    unsigned char length; // its length, without the terminator
+};
+
+#define MORVICK_EVENT_TEXT(text)                                                                   \
+    { text, sizeof text - 1 }
+
+// A Count and a Reset are followed by the counter's decimal value. In the header, so
+// that a reader compares against texts of known length.
+inline constexpr EventText eventTexts[EVENT_KINDS] = {
+    MORVICK_EVENT_TEXT(LOG_TEXT_COUNT),
+    MORVICK_EVENT_TEXT(LOG_TEXT_CANCEL),
+    MORVICK_EVENT_TEXT(LOG_TEXT_RESET),
+    MORVICK_EVENT_TEXT(LOG_TEXT_SESSION_START),
+    MORVICK_EVENT_TEXT(LOG_TEXT_SESSION_END),
+    MORVICK_EVENT_TEXT(LOG_TEXT_LOGGING_ENABLED),
+    MORVICK_EVENT_TEXT(LOG_TEXT_LOGGING_DISABLED),
+};
+
+#undef MORVICK_EVENT_TEXT
+
 struct LocalTime {
     int year, month, day, hour, minute, second;
 };

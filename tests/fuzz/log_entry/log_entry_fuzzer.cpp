@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET)
         snprintf(suffix, sizeof suffix, "%d", entry.value);
     char line[LOG_LINE_SIZE];
-    composeLogLine(line, timestamp, eventTexts[entry.event], suffix);
+    composeLogLine(line, timestamp, eventTexts[entry.event].text, suffix);
     size_t lineLength = size;
     if (lineLength > 0 && data[lineLength - 1] == '\r')
         lineLength--;
