@@ -12,6 +12,7 @@
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
+#include "log/logline.h"
 #include "res/messages.h"
 #include "res/resource.h"
 
@@ -74,9 +75,7 @@ static bool keepPending(PendingLine& pending, const char* piece, size_t length) 
 static size_t entryLength(const char* line, size_t length, bool cut) {
     if (cut || length > ENTRY_LIMIT)
         return ENTRY_LIMIT;
-    if (length > 0 && line[length - 1] == '\r')
-        length--;
-    return length;
+    return withoutFinalReturn(line, length);
 }
 
 // Calls addLine for every line of the file with the text of its entry (see

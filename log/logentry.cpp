@@ -107,8 +107,7 @@ static int eventOf(const char* rest, size_t restLength) {
 }
 
 bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
-    if (length > 0 && bytes[length - 1] == '\r')
-        length--;
+    length = withoutFinalReturn(bytes, length);
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
     // Filled in place: a copy of a whole entry built field by field would wait for the

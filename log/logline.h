@@ -1,6 +1,8 @@
 // The program log's line format; no platform calls.
 #pragma once
 
+#include <stddef.h>
+
 enum {
     TIMESTAMP_SIZE = 80, // room of the timestamp text, terminator included
     LOG_LINE_SIZE = 260, // room of the composed line, terminator included
@@ -53,6 +55,12 @@ inline constexpr EventText eventTexts[EVENT_KINDS] = {
 struct LocalTime {
     int year, month, day, hour, minute, second;
 };
+
+// A line's length without the carriage return that ends it when the file has CRLF
+// line ends (an editor's save, say).
+inline size_t withoutFinalReturn(const char* line, size_t length) {
+    return length > 0 && line[length - 1] == '\r' ? length - 1 : length;
+}
 
 // "YYYY-MM-DD hh:mm:ss": two digits at least for every part, the year in full.
 void formatTimestampText(char* timestamp, const LocalTime& time);

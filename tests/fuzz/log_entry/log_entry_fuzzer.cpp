@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         snprintf(suffix, sizeof suffix, "%d", entry.value);
     char line[LOG_LINE_SIZE];
     composeLogLine(line, timestamp, eventTexts[entry.event].text, suffix);
-    size_t lineLength = size;
-    if (lineLength > 0 && data[lineLength - 1] == '\r')
-        lineLength--;
+    size_t lineLength = withoutFinalReturn(reinterpret_cast<const char*>(data), size);
     if (strlen(line) != lineLength || memcmp(line, data, lineLength) != 0)
         __builtin_trap();
     return 0;
