@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <string>
+#include <vector>
 
 #include "log/logline.h"
 #include "log/programlog.h"
@@ -41,15 +44,28 @@ TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindABackslash) {
     EXPECT_TRUE(GetFileAttributesA(appPaths.logFolderPath) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The fields of a local time, most significant first, so that they compare in order.
+static std::vector<int> fieldsOf(const SYSTEMTIME& time) {
+    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
 TEST_F(ProgramLogTest, TimestampIsTheLocalTimeInItsFixedForm) {
-    SYSTEMTIME before;
+    SYSTEMTIME before, after;
     GetLocalTime(&before);
     std::string stamp = timestampNow();
-    ASSERT_EQ(stamp.size(), 19u);
-    EXPECT_EQ(stamp.substr(0, 4), std::to_string(before.wYear));
-    EXPECT_EQ(stamp[4], '-');
-    EXPECT_EQ(stamp[10], ' ');
-    EXPECT_EQ(stamp[13], ':');
+    GetLocalTime(&after);
+    std::vector<int> fields(6);
+    char end = 0;
+    ASSERT_EQ(sscanf(stamp.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &fields[0], &fields[1], &fields[2],
+                     &fields[3], &fields[4], &fields[5], &end),
+              6)
+        << stamp;
+    char fixedForm[32];
+    snprintf(fixedForm, sizeof fixedForm, "%04d-%02d-%02d %02d:%02d:%02d", fields[0], fields[1],
+             fields[2], fields[3], fields[4], fields[5]);
+    EXPECT_EQ(stamp, fixedForm);
+    EXPECT_LE(fieldsOf(before), fields) << stamp;
+    EXPECT_LE(fields, fieldsOf(after)) << stamp;
 }
 
 TEST_F(ProgramLogTest, EveryWriterAppendsItsLineWithASingleLineFeed) {
