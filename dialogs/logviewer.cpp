@@ -209,7 +209,6 @@ INT_PTR CALLBACK logViewerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
         if (wParam == IDC_BROWSELOGFOLDER) {
             browseLogFolder();
             return TRUE;

@@ -84,7 +84,8 @@ static int takePosition(HWND dialog, int id, int limit, const char* caption) {
         limit = 0;
     if (value <= (UINT)limit)
         return (int)value;
-    char text[260];
+    // The message with its %d taken by the limit, at most 10 digits.
+    char text[sizeof MESSAGE_VALUE_CUT - 2 + 10];
     wsprintfA(text, MESSAGE_VALUE_CUT, limit);
     MessageBoxA(NULL, text, caption, MB_OK | MB_ICONINFORMATION);
     return limit;
@@ -119,7 +120,6 @@ INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam,
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
         for (const WavFileControls& wav : wavFileControls) {
             if (wParam == (WPARAM)wav.browseButton) {
                 browseWavFile(dialog, wav);

@@ -67,7 +67,7 @@ static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
 static bool parseCounterValue(const char* text, size_t length, int* value) {
-    if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
+    if (length == 0 || length > LONGEST_COUNTER_VALUE || (text[0] == '0' && length > 1))
         return false;
     uint64_t number;
     if (!readNumber(text, length, &number) || number > INT_MAX)
@@ -82,8 +82,7 @@ static inline bool holdsText(const char* rest, size_t restLength, int kind) {
 }
 
 // The one event whose text the line holds, told by the letters that differ, then
-// compared whole; -1 for none. Each comparison has a constant size, which compilers
-// turn into a few loads instead of a call.
+// compared whole; -1 for none.
 static int eventOf(const char* rest, size_t restLength) {
     if (restLength < 9)
         return -1;
@@ -110,8 +109,6 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
     length = withoutFinalReturn(bytes, length);
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
-    // Filled in place: a copy of a whole entry built field by field would wait for the
-    // fields' stores to land, on every line.
     entry->time = hour;
     if (!parseMinuteAndSecond(bytes, &entry->time))
         return false;

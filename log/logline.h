@@ -4,8 +4,12 @@
 #include <stddef.h>
 
 enum {
-    TIMESTAMP_SIZE = 80, // room of the timestamp text, terminator included
-    LOG_LINE_SIZE = 260, // room of the composed line, terminator included
+    // Room of the timestamp text: "YYYY-MM-DD hh:mm:ss" takes 19 bytes, but with room for
+    // six ints of any value (11 characters each), their five separators and the
+    // terminator, snprintf never cuts a field whatever the time holds.
+    TIMESTAMP_SIZE = 6 * 11 + 5 + 1,
+    LOG_LINE_SIZE = 260,        // room of the composed line, terminator included
+    LONGEST_COUNTER_VALUE = 10, // digits of INT_MAX, the highest value a Count reaches
 };
 
 // What follows the timestamp of each event; a Count and a Reset add the counter's value.
@@ -38,8 +42,7 @@ struct EventText {
 #define MORVICK_EVENT_TEXT(text)                                                                   \
     { text, sizeof text - 1 }
 
-// A Count and a Reset are followed by the counter's decimal value. In the header, so
-// that a reader compares against texts of known length.
+// A Count and a Reset are followed by the counter's decimal value.
 inline constexpr EventText eventTexts[EVENT_KINDS] = {
     MORVICK_EVENT_TEXT(LOG_TEXT_COUNT),
     MORVICK_EVENT_TEXT(LOG_TEXT_CANCEL),

@@ -21,7 +21,6 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: a click (code 0) counts, Esc's IDCANCEL does nothing.
         if (wParam == IDC_WEBPAGE) {
             openWebPage(dialog);
             return TRUE;
