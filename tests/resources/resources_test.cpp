@@ -261,7 +261,8 @@ bool dispatched(DWORD command) {
 TEST(CommandTest, TheMainWindowsCommandsAreDistinct) {
     std::vector<WORD> commands(std::begin(kMainWindowCommands), std::end(kMainWindowCommands));
     std::sort(commands.begin(), commands.end());
-    EXPECT_EQ(std::adjacent_find(commands.begin(), commands.end()), commands.end());
+    auto twice = std::adjacent_find(commands.begin(), commands.end());
+    EXPECT_TRUE(twice == commands.end()) << "command " << *twice << " twice";
 }
 
 // ---- Accelerators
@@ -887,7 +888,8 @@ TEST(DialogControlTest, IdentifiersAreUniqueWithinEachDialog) {
                 ids.push_back(control.id);
         }
         std::sort(ids.begin(), ids.end());
-        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+        auto twice = std::adjacent_find(ids.begin(), ids.end());
+        EXPECT_TRUE(twice == ids.end()) << "control " << *twice << " twice";
     }
 }
 
