@@ -10,6 +10,7 @@
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/dpi.h"
 #include "prefs/preferences.h"
 #include "base/errorbox.h"
 #include "res/messages.h"
@@ -18,6 +19,13 @@ void initPreferencesPath() {
     findDataFolder(appPaths.preferencesFilePath);
     if (!joinPath(appPaths.preferencesFilePath, PREFERENCES_FILE_NAME))
         appPaths.preferencesFilePath[0] = '\0';
+}
+
+// A new user on a 200% screen sees what one at 100% sees: the defaults' pixel sizes
+// are scaled to the main window's screen before the first start writes them.
+static void setDefaultsForThisScreen() {
+    setDefaultPreferences(&preferences);
+    scalePixelSizes(&preferences, windowDpi);
 }
 
 static bool writeFileWhole(const char* path) {
@@ -52,7 +60,7 @@ bool savePreferences() {
 void loadPreferences() {
     FILE* file = appPaths.preferencesFilePath[0] ? fopen(appPaths.preferencesFilePath, "rb") : NULL;
     if (file == NULL) {
-        setDefaultPreferences(&preferences);
+        setDefaultsForThisScreen();
         savePreferences();
         return;
     }
