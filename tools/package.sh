@@ -63,13 +63,13 @@ for entry in "${names[@]}"; do
     files+=("$name")
 done
 
-# The installer's lists of the same files: what it installs and what it removes.
+# The installer's list of the same files, with the sizes it checks them against once
+# written: forEachPackageFile M inserts macro M with each file's name, source and size.
 {
-    echo '!macro installPackageFiles'
-    for name in "${files[@]}"; do echo "  File \"$stage/$name\""; done
-    echo '!macroend'
-    echo '!macro removePackageFiles'
-    for name in "${files[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
+    echo '!macro forEachPackageFile MACRO'
+    for name in "${files[@]}"; do
+        echo "  !insertmacro \${MACRO} \"$name\" \"$stage/$name\" $(stat -c %s "$stage/$name")"
+    done
     echo '!macroend'
 } >"$work/files.nsh"
 

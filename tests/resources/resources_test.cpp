@@ -467,15 +467,15 @@ class VersionTest : public testing::Test {
     VersionNode root;
 };
 
-TEST_F(VersionTest, FixedPartIsVersion1100WithEveryOtherFieldZero) {
+TEST_F(VersionTest, FixedPartIsVersion1200WithEveryOtherFieldZero) {
     ASSERT_EQ(root.value.size(), sizeof(VS_FIXEDFILEINFO));
     Reader r(root.value);
     const std::pair<const char*, DWORD> fields[] = {
         {"signature", 0xFEEF04BD},
         {"structure version", 0x00010000},
-        {"file version 1.1", 0x00010001},
+        {"file version 1.2", 0x00010002},
         {"file version .0.0", 0},
-        {"product version 1.1", 0x00010001},
+        {"product version 1.2", 0x00010002},
         {"product version .0.0", 0},
         {"flags mask", 0},
         {"flags", 0},
@@ -496,14 +496,14 @@ const std::pair<const char*, const char*> kVersionStrings[] = {
     {"Comments", nullptr},
     {"CompanyName", nullptr},
     {"FileDescription", "A counter for recording counts of people, things."},
-    {"FileVersion", "1.1"},
+    {"FileVersion", "1.2"},
     {"InternalName", "Morvick"},
     {"LegalCopyright", nullptr},
     {"LegalTrademarks", nullptr},
     {"OriginalFilename", "Morvick"},
     {"PrivateBuild", "Morvick"},
     {"ProductName", "Morvick"},
-    {"ProductVersion", "1.1"},
+    {"ProductVersion", "1.2"},
     {"SpecialBuild", "Morvick"},
 };
 
@@ -606,7 +606,7 @@ TEST(ManifestTest, DeclaresTheProgramAndDependsOnCommonControls6) {
     EXPECT_EQ(occurrences(xml, "<dependentAssembly>"), 1u);
 
     const Attributes program = {
-        {"type", "win32"}, {"version", "1.1.0.0"}, {"processorArchitecture", "X86"}};
+        {"type", "win32"}, {"version", "1.2.0.0"}, {"processorArchitecture", "X86"}};
     const Attributes commonControls = {{"type", "win32"},
                                        {"name", "Microsoft.Windows.Common-Controls"},
                                        {"version", "6.0.0.0"},
@@ -823,13 +823,13 @@ struct ExpectedDialog {
 
 const std::vector<ExpectedControl> kSplashControls = {
     {IDC_ICON, STATIC, 0x50000203, 7, 7, 32, 32, ""},
-    {65535, STATIC, 0x50020000, 44, 13, 74, 8, "Morvick version 1.1"},
+    {65535, STATIC, 0x50020000, 44, 13, 74, 8, "Morvick version 1.2"},
     {65535, STATIC, 0x50020000, 44, 23, 171, 8, nullptr},
 };
 
 const std::vector<ExpectedControl> kAboutControls = {
     {IDC_ICON, STATIC, 0x50000203, 5, 4, 32, 32, ""},
-    {65535, STATIC, 0x50020000, 41, 11, 65, 8, "Morvick version 1.1"},
+    {65535, STATIC, 0x50020000, 41, 11, 65, 8, "Morvick version 1.2"},
     {65535, STATIC, 0x50020000, 40, 21, 167, 8, nullptr},
     {65535, EDIT, 0x50800844, 5, 41, 206, 25,
      "To download the latest version of this program, visit " PRODUCT_WEB_PAGE "."},
