@@ -139,7 +139,7 @@ FunctionEnd
   Delete "$INSTDIR\${NAME}.new"
 !macroend
 Var failure
-Function failInstall
+Function endUnwritten
   !insertmacro forEachPackageFile discardStaged
   Delete "$INSTDIR\uninstall.exe.new"
   ; Only if this run made it and it is empty.
@@ -147,7 +147,17 @@ Function failInstall
   MessageBox MB_OK|MB_ICONSTOP "Morvick could not be installed: $failure$\r$\nNothing was changed." /SD IDOK
   DetailPrint "Morvick could not be installed: $failure"
   SetErrorLevel ${EXIT_NOT_WRITTEN}
+FunctionEnd
+Function failInstall
+  Call endUnwritten
   Quit
+FunctionEnd
+; NSIS itself ends the install when a file cannot be written whole (a full disk).
+Function .onInstFailed
+  ${If} $failure == ""
+    StrCpy $failure "a file could not be written whole into $INSTDIR (is the disk full?)"
+    Call endUnwritten
+  ${EndIf}
 FunctionEnd
 
 ; A file to replace must be free to be written and replaced: open it for writing and
