@@ -50,6 +50,7 @@ OutFile "${OUTFILE}"
 SetCompressor /SOLID lzma
 ShowInstDetails show
 ShowUninstDetails show
+BrandingText "Morvick ${VERSION}"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Morvick"

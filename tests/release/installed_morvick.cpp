@@ -187,6 +187,44 @@ void removeAnyInstall() {
     DeleteFileA((shellFolder(CSIDL_COMMON_PROGRAMS) + "\\Morvick.lnk").c_str());
 }
 
+struct TextSearch {
+    const std::string& part;
+    HWND found;
+};
+
+static BOOL CALLBACK findText(HWND child, LPARAM context) {
+    TextSearch& search = *(TextSearch*)context;
+    if (IsWindowVisible(child) && windowText(child).find(search.part) != std::string::npos) {
+        search.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND controlWithText(HWND window, const std::string& part) {
+    TextSearch search = {part, NULL};
+    EnumChildWindows(window, findText, (LPARAM)&search);
+    return search.found;
+}
+
+static BOOL CALLBACK collectText(HWND child, LPARAM texts) {
+    if (IsWindowVisible(child))
+        *(std::string*)texts += windowText(child) + "\n";
+    return TRUE;
+}
+
+std::string textsIn(HWND window) {
+    std::string texts;
+    EnumChildWindows(window, collectText, (LPARAM)&texts);
+    return texts;
+}
+
+HWND waitForControlWithText(HWND window, const std::string& part) {
+    HWND found = NULL;
+    waitUntil([&] { return (found = controlWithText(window, part)) != NULL; });
+    return found;
+}
+
 Shortcut readShortcut(const std::string& path) {
     Shortcut shortcut;
     CoInitialize(NULL);

@@ -61,6 +61,13 @@ bool uninstallEntryExists(InstallMode mode);
 // How many of a mode's Apps & features entries are named Morvick.
 int entriesNamedMorvick(InstallMode mode);
 
+// A visible control anywhere inside a window whose text holds part, or NULL.
+HWND controlWithText(HWND window, const std::string& part);
+// The same, waited for.
+HWND waitForControlWithText(HWND window, const std::string& part);
+// The texts of the visible controls inside a window, one a line, for a failure message.
+std::string textsIn(HWND window);
+
 struct Shortcut {
     std::string target;
     std::string workingFolder;

@@ -251,6 +251,102 @@ INSTANTIATE_TEST_SUITE_P(Modes, EitherMode,
                          ::testing::Values(InstallMode::AllUsers, InstallMode::CurrentUser),
                          nameOfMode);
 
+bool checked(HWND box) {
+    return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Clicks a control of a window until what it does shows: Wine with no window manager
+// now and then drops a click on a window it is still activating.
+HWND clickFor(HWND window, HWND control, const std::string& nextText) {
+    HWND found = NULL;
+    for (int attempt = 0; attempt < 3 && found == NULL; attempt++) {
+        bringToFront(window);
+        clickOn(control);
+        waitUntil([&] { return (found = controlWithText(window, nextText)) != NULL; }, 3000);
+    }
+    return found;
+}
+
+// Through the pages as a person goes: Welcome, the licence with Next, the mode, the
+// folder, and the last page's choices.
+TEST_F(Installer, TheWizardInstallsForMeOnlyIntoMyOwnFolder) {
+    const int NEXT = 1;
+    std::string folder = defaultInstallFolder(InstallMode::CurrentUser);
+    Program setup(setupPath());
+    ASSERT_TRUE(setup.start());
+    HWND wizard = waitForDialog(setup.processId(), "Morvick Setup");
+    ASSERT_NE(wizard, (HWND)NULL);
+    HWND next = GetDlgItem(wizard, NEXT);
+    ASSERT_NE(waitForControlWithText(wizard, "Welcome to Morvick Setup"), (HWND)NULL);
+
+    ASSERT_NE(clickFor(wizard, next, "Morvick is free software"), (HWND)NULL) << textsIn(wizard);
+    EXPECT_EQ(windowText(next), "&Next >") << "the licence asks for an agreement";
+
+    HWND forMe = clickFor(wizard, next, "Install for me only");
+    ASSERT_NE(forMe, (HWND)NULL) << textsIn(wizard);
+    EXPECT_NE(controlWithText(wizard, "Install for everyone on this computer"), (HWND)NULL);
+    for (int attempt = 0; attempt < 3 && !checked(forMe); attempt++) {
+        clickOn(forMe);
+        waitUntil([&] { return checked(forMe); }, 3000);
+    }
+    ASSERT_TRUE(checked(forMe));
+
+    ASSERT_NE(clickFor(wizard, next, folder), (HWND)NULL)
+        << "the folder page shows no " << folder << " but:\n"
+        << textsIn(wizard);
+    EXPECT_EQ(windowText(next), "&Install");
+
+    HWND runMorvick = clickFor(wizard, next, "Run Morvick");
+    ASSERT_NE(runMorvick, (HWND)NULL) << textsIn(wizard);
+    HWND showHelp = controlWithText(wizard, "Show the help");
+    ASSERT_NE(showHelp, (HWND)NULL);
+    EXPECT_TRUE(checked(runMorvick));
+    EXPECT_FALSE(checked(showHelp));
+    for (int attempt = 0; attempt < 3 && checked(runMorvick); attempt++) {
+        clickOn(runMorvick);
+        waitUntil([&] { return !checked(runMorvick); }, 3000);
+    }
+    ASSERT_FALSE(checked(runMorvick));
+    for (int attempt = 0; attempt < 3 && setup.running(); attempt++) {
+        clickOn(next);
+        setup.waitForExit(3000);
+    }
+    EXPECT_EQ(setup.waitForExit(), 0u);
+
+    EXPECT_EQ(filesIn(folder), installedFiles());
+    EXPECT_EQ(uninstallValue(InstallMode::CurrentUser, "InstallLocation"), folder);
+    EXPECT_FALSE(uninstallEntryExists(InstallMode::AllUsers));
+    EXPECT_EQ(filesIn(startMenuFolder(InstallMode::CurrentUser)), shortcutNames());
+}
+
+TEST_F(Installer, TheUninstallerSaysWhereTheLogAndSettingsStay) {
+    std::string folder = defaultInstallFolder();
+    ASSERT_EQ(installSilently(), 0u);
+    // It hands over to a copy of itself, whose window this finds.
+    ASSERT_EQ(run("\"" + folder + "\\uninstall.exe\""), 0u);
+    HWND uninstaller = NULL;
+    ASSERT_TRUE(waitUntil(
+        // Its caption ends in its page's, a space.
+        [&] { return (uninstaller = FindWindowA("#32770", "Morvick Uninstall ")) != NULL; }));
+    DWORD processId = 0;
+    GetWindowThreadProcessId(uninstaller, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
+
+    HWND text = waitForControlWithText(uninstaller, "Your log and settings stay");
+    ASSERT_NE(text, (HWND)NULL);
+    EXPECT_NE(windowText(text).find(dataFolder()), std::string::npos) << windowText(text);
+    clickOn(GetDlgItem(uninstaller, 1));
+    EXPECT_TRUE(waitUntil([&] { return !uninstallEntryExists(InstallMode::AllUsers); }));
+    // Its last page waits for Close.
+    HWND close = GetDlgItem(uninstaller, 1);
+    EXPECT_TRUE(waitUntil([&] { return windowText(close) == "&Close"; }));
+    clickOn(close);
+    EXPECT_EQ(WaitForSingleObject(process, WAIT_MS), WAIT_OBJECT_0);
+    TerminateProcess(process, 1);
+    CloseHandle(process);
+    EXPECT_FALSE(fileExists(folder));
+}
+
 TEST_F(Installer, AFolderThatCannotBeMadeEndsTheInstallWithNoEntryAndNoShortcut) {
     // A file where the folder should be.
     std::string blocked = "C:\\Morvick Elsewhere";
