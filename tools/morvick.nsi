@@ -4,6 +4,7 @@
 ;   FILES    a header whose macro forEachPackageFile inserts a given macro once per
 ;            packaged file, with its name, its staged source and its size in bytes
 ;   OUTFILE  the installer to write
+;   SIGN     (when signing) a command that signs the file it is given in place
 ;
 ; For me only (no administrator rights): %LOCALAPPDATA%\Programs\Morvick, the entry
 ; under HKCU. For everyone (the default, also of a silent run): Program Files, the entry
@@ -47,6 +48,10 @@ Name "Morvick"
 Caption "Morvick Setup"
 UninstallCaption "Morvick Uninstall"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+  ; The uninstaller exists only inside the installer: it is signed as makensis packs it.
+  !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!endif
 SetCompressor /SOLID lzma
 ShowInstDetails show
 ShowUninstDetails show
