@@ -146,7 +146,7 @@ TEST_F(ReportWineTest, APortableCopyReportsTheLogBesideItIntoItsOwnFolder) {
     ReportRun run = runReportWithoutArguments(program);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     std::string totals = readWholeFile(copy + "\\report\\morvick-totals.csv");
-    EXPECT_NE(totals.find(log + ",day,2024-03-05,1,0,1,0,0\r\n"), std::string::npos) << totals;
+    EXPECT_NE(totals.find(log + ",day,2024-03-05,1,0,1,0,0,0\r\n"), std::string::npos) << totals;
     EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
 
     for (const char* name : {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"})

@@ -1066,7 +1066,7 @@ TEST(ReportResourcesTest, ReportManifestRunsAsInvokerOnVistaTo11) {
     EXPECT_EQ(xml.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"), 0u);
     const auto identities = elements(xml, "assemblyIdentity");
     ASSERT_EQ(identities.size(), 1u) << "a console program needs no common controls";
-    EXPECT_EQ(attribute(identities[0], "version"), "1.1.0.0");
+    EXPECT_EQ(attribute(identities[0], "version"), "1.2.0.0");
     EXPECT_EQ(attribute(identities[0], "processorArchitecture"), "X86");
     expectAsInvokerOnVistaTo11(xml);
 }
