@@ -24,6 +24,9 @@ Unicode true
 !define EXIT_RUNNING 3
 !define EXIT_SETUP_RUNNING 4
 !define EXIT_NOT_WRITTEN 5
+; /AllUsers from an account without administrator rights.
+!define EXIT_NO_RIGHTS 6
+!define NO_RIGHTS_MESSAGE "Installing for everyone on this computer needs administrator rights. Run Setup as administrator, or install for yourself only (/CurrentUser)."
 
 ; Highest: a user without administrator rights runs it unprompted and installs for
 ; themselves; an administrator may choose either.
@@ -136,6 +139,18 @@ Function .onInit
   System::Call 'kernel32::GetCommandLineW() w .r0'
   ${StrStr} $1 $0 " /D="
   StrCpy $commandLineFolder $1 "" 4
+  ; MultiUser would refuse /AllUsers with a box that waits even in a silent run.
+  ${GetParameters} $0
+  ${StrStr} $1 $0 "/AllUsers"
+  UserInfo::GetAccountType
+  Pop $2
+  ${If} $1 != ""
+  ${AndIf} $2 != "Admin"
+  ${AndIf} $2 != "Power"
+    MessageBox MB_OK|MB_ICONSTOP "${NO_RIGHTS_MESSAGE}" /SD IDOK
+    SetErrorLevel ${EXIT_NO_RIGHTS}
+    Quit
+  ${EndIf}
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 

@@ -211,9 +211,10 @@ TEST(HelpFile, TheTroubleshootingPageQuotesEveryMessage) {
 }
 
 TEST(HelpFile, TheTroubleshootingPageQuotesTheInstallersMessages) {
-    std::map<std::string, std::string> installer = readTextDefines(
-        MORVICK_TOOLS_DIR "/morvick.nsi", {"RUNNING_MESSAGE", "SETUP_RUNNING_MESSAGE"});
-    ASSERT_EQ(installer.size(), 2u);
+    std::map<std::string, std::string> installer =
+        readTextDefines(MORVICK_TOOLS_DIR "/morvick.nsi",
+                        {"RUNNING_MESSAGE", "SETUP_RUNNING_MESSAGE", "NO_RIGHTS_MESSAGE"});
+    ASSERT_EQ(installer.size(), 3u);
     for (const auto& message : installer)
         EXPECT_TRUE(contains(visibleText(page("troubleshooting.htm")), message.second))
             << message.first;
