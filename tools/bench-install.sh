@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/win32"
 rounds=${ROUNDS:-9}
 version=$(sed -n 's/^#define MORVICK_VERSION_\(MAJOR\|MINOR\) \([0-9]*\)$/\2/p' "$root/res/version.h" | paste -sd.)
-setup="$root/build/release/morvick-$version-setup.exe"
+setup="$build/release/morvick-$version-setup.exe"
 [ -f "$setup" ] || bash "$root/tools/package.sh"
 
 source "$root/tools/wine-session.sh"
