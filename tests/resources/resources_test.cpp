@@ -447,7 +447,7 @@ class VersionTest : public testing::Test {
     VersionNode root;
 };
 
-TEST_F(VersionTest, FixedPartIsVersion1100WithEveryOtherFieldZero) {
+TEST_F(VersionTest, FixedPartIsVersion1200WithEveryOtherFieldZero) {
     ASSERT_EQ(root.value.size(), sizeof(VS_FIXEDFILEINFO));
     Reader r(root.value);
     const std::pair<const char*, DWORD> fields[] = {
