@@ -63,7 +63,8 @@ static bool isRealDate(int year, int month, int day) {
     return day <= 28 || day <= daysInMonth(year, month);
 }
 
-bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
+// The date and hour of "YYYY-MM-DD hh", the start of every line of one hour.
+static bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
     if (length < HOUR_TEXT_LENGTH || bytes[4] != '-' || bytes[7] != '-' || bytes[10] != ' ')
         return false;
     LocalTime t = {};
@@ -86,8 +87,10 @@ static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
 }
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
+static_assert(INT_MAX <= 9999999999LL, "a counter value has at most COUNTER_VALUE_DIGITS digits");
+
 static bool parseCounterValue(const char* text, size_t length, int* value) {
-    if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
+    if (length == 0 || length > COUNTER_VALUE_DIGITS || (text[0] == '0' && length > 1))
         return false;
     uint64_t number;
     if (!readNumber(text, length, &number) || number > INT_MAX)
@@ -102,8 +105,7 @@ static inline bool holdsText(const char* rest, size_t restLength, int kind) {
 }
 
 // The one event whose text the line holds, told by the letters that differ, then
-// compared whole; -1 for none. Each comparison has a constant size, which compilers
-// turn into a few loads instead of a call.
+// compared whole; -1 for none.
 static int eventOf(const char* rest, size_t restLength) {
     if (restLength < 9)
         return -1;
@@ -126,13 +128,13 @@ static int eventOf(const char* rest, size_t restLength) {
     return -1;
 }
 
-bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
+// The rest of a line that begins with the very bytes hour was read from.
+static bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
+                               LogEntry* entry) {
     if (length > 0 && bytes[length - 1] == '\r')
         length--;
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
-    // Filled in place: a copy of a whole entry built field by field would wait for the
-    // fields' stores to land, on every line.
     entry->time = hour;
     if (!parseMinuteAndSecond(bytes, &entry->time))
         return false;
@@ -160,4 +162,16 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
     LocalTime hour;
     return parseLogHour(bytes, length, &hour) && parseLogLineInHour(bytes, length, hour, entry);
+}
+
+bool readLogLine(LogLineReader* reader, const char* bytes, size_t length, LogEntry* entry) {
+    bool sameHour = reader->hourKnown && length >= HOUR_TEXT_LENGTH &&
+                    memcmp(bytes, reader->hourText, HOUR_TEXT_LENGTH) == 0;
+    if (!sameHour) {
+        if (!parseLogHour(bytes, length, &reader->hour))
+            return false;
+        memcpy(reader->hourText, bytes, HOUR_TEXT_LENGTH);
+        reader->hourKnown = true;
+    }
+    return parseLogLineInHour(bytes, length, reader->hour, entry);
 }

@@ -22,6 +22,7 @@ enum {
     HOUR_TEXT_LENGTH = 13, // "YYYY-MM-DD hh", the same in every line of an hour
     // The longest line the program writes: a timestamp and " - Cancel Previous Count".
     LONGEST_LOG_LINE = 43,
+    COUNTER_VALUE_DIGITS = 10, // the longest counter value, INT_MAX
 };
 
 struct LogEntry {
@@ -42,10 +43,15 @@ extern const unsigned char eventTextLengths[EVENT_KINDS];
 // On false, entry holds nothing of use.
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry);
 
-// parseLogLine in two steps, for a reader of many lines: the lines of one hour begin
-// with the same HOUR_TEXT_LENGTH bytes, whose date and hour need reading only once.
-// parseLogHour reads them (true for a real date and hour, length >= HOUR_TEXT_LENGTH);
-// parseLogLineInHour reads the rest of a line that begins with the very bytes hour was
-// read from, and takes the date and hour from hour.
-bool parseLogHour(const char* bytes, size_t length, LocalTime* hour);
-bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry);
+// Reads the lines of a log one after another. The lines of one hour begin with the
+// same HOUR_TEXT_LENGTH bytes, whose date and hour are read only once: that check is
+// most of the cost of a line.
+struct LogLineReader {
+    bool hourKnown;
+    char hourText[HOUR_TEXT_LENGTH]; // the first bytes of the line the hour was read from
+    LocalTime hour;
+};
+
+// What parseLogLine does, for the next line of the reader's log; a reader starts
+// zero-filled.
+bool readLogLine(LogLineReader* reader, const char* bytes, size_t length, LogEntry* entry);

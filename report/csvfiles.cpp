@@ -51,7 +51,7 @@ void writeEventsHeader(OutputFile* events) {
 }
 
 // Each name with the commas around it, padded to one size: a row copies the whole
-// slot, which compiles to a few moves instead of a call, and counts only the name in.
+// slot and counts only the name in.
 enum { EVENT_FIELD_SLOT = 24 };
 struct EventField {
     char text[EVENT_FIELD_SLOT];
@@ -70,13 +70,13 @@ static const EventField eventFields[EVENT_KINDS] = {
 };
 
 // A log writes a row per line: it is put together in place, and the counter value is
-// copied from the line, which holds it in just the digits the row needs. The digits are
-// copied in blocks of a fixed size, slack included, and only they are counted in.
+// copied from the line, which holds it in just the digits the row needs.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
+    // Each piece in the order it is written: label, line number, time, event, value.
     enum {
-        LONGEST_ROW_BESIDES_LABEL =
-            LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + READABLE_SLACK + 2
+        LONGEST_ROW_BESIDES_LABEL = 1 + LINE_NUMBER_DIGITS + 1 + TIMESTAMP_LENGTH +
+                                    EVENT_FIELD_SLOT + COUNTER_VALUE_DIGITS + 2
     };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
@@ -88,7 +88,7 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    memcpy(next, line.numberText, LINE_NUMBER_ROOM);
+    memcpy(next, line.numberText, line.numberLength);
     next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
@@ -96,10 +96,10 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
     next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
+        // The line was read whole: its value is at most COUNTER_VALUE_DIGITS digits.
         size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
         size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
-        // At most 10 digits, and the line is followed by slack.
-        memcpy(next, line.bytes + from, READABLE_SLACK);
+        memcpy(next, line.bytes + from, to - from);
         next += to - from;
     }
     *next++ = '\r';

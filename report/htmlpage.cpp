@@ -183,7 +183,7 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
     if (all != NULL) {
         EventTotals sum;
         seriesOf(*all, day, "", "", &sum);
-        writeTotalsRow(page, "all", sum);
+        writeTotalsRow(page, ALL_LOGS_LABEL, sum);
     }
     putText(page, "</table>\n</section>\n");
 }
@@ -218,8 +218,9 @@ bool writePage(OutputFile* page, const std::vector<LogSummary>& logs, const Hour
     if (unreadable == 0) {
         putText(page, "<p>Every line could be read.</p>\n");
     } else {
-        putText(page, "<table class=\"unreadable\">\n<tr><th>Log</th><th>Line</th>"
-                      "<th>First 80 characters</th></tr>\n");
+        putText(page, "<table class=\"unreadable\">\n<tr><th>Log</th><th>Line</th><th>First ");
+        putNumber(page, KEPT_LINE_BYTES);
+        putText(page, " characters</th></tr>\n");
         copied = copyRows(page, unreadableRowsPath);
         putText(page, "</table>\n");
     }

@@ -8,10 +8,10 @@
 
 enum { BLOCK_BYTES = 1 << 18 };
 
-static char block[BLOCK_BYTES + READABLE_SLACK];
+static char block[BLOCK_BYTES];
 
 struct PartLine {
-    char bytes[KEPT_LINE_BYTES + READABLE_SLACK];
+    char bytes[KEPT_LINE_BYTES];
     size_t keptLength;
     uint64_t length;
 };
@@ -24,10 +24,12 @@ static void addToPartLine(PartLine* part, const char* bytes, size_t length) {
     part->length += length;
 }
 
+static_assert(UINT64_MAX / 10000000000000000000u < 10, "a line number has at most 20 digits");
+
 // The line number counts up in decimal too: rows that show it need no division.
 struct LineNumber {
     uint64_t value;
-    char digits[LINE_NUMBER_ROOM]; // the first length of them
+    char digits[LINE_NUMBER_DIGITS]; // the first length of them
     size_t length;
 };
 

@@ -8,20 +8,15 @@ enum {
     // What is kept of one line: enough for any line the program writes and for what
     // the page shows of an unreadable one.
     KEPT_LINE_BYTES = 80,
-    // Bytes that may be read past the end of a line and of its number: a writer copies
-    // a few digits as one fixed-size block, and then counts in only the digits.
-    READABLE_SLACK = 16,
-    LINE_NUMBER_ROOM = 24, // the digits of any uint64_t, then slack
+    LINE_NUMBER_DIGITS = 20, // the most a uint64_t has
 };
 
 struct LogLine {
-    const char* bytes;      // the line's first keptLength bytes, without the line feed,
-                            // then READABLE_SLACK bytes of no meaning
+    const char* bytes;      // the line's first keptLength bytes, without the line feed
     size_t keptLength;      // at most KEPT_LINE_BYTES
     uint64_t length;        // the whole line's length
     uint64_t number;        // from 1
-    const char* numberText; // the number in decimal, numberLength digits, at the start
-                            // of LINE_NUMBER_ROOM readable bytes
+    const char* numberText; // the number in decimal, numberLength digits
     size_t numberLength;
 };
 

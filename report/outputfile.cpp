@@ -60,15 +60,13 @@ void putText(OutputFile* output, const std::string& text) {
     put(output, text.data(), text.size());
 }
 
-char* decimalDigits(char* text, int64_t number) {
+char* decimalDigits(char* text, size_t room, int64_t number) {
     static const char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233"
         "34353637383940414243444546474849505152535455565758596061626364656667"
         "6869707172737475767778798081828384858687888990919293949596979899";
-    if (number < 0)
-        *text++ = '-';
     uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
-    char digits[24];
+    char digits[INT64_TEXT_ROOM];
     char* start = digits + sizeof digits;
     while (magnitude >= 100) {
         start -= 2;
@@ -82,13 +80,17 @@ char* decimalDigits(char* text, int64_t number) {
         *--start = (char)('0' + magnitude);
     }
     size_t length = digits + sizeof digits - start;
+    if ((number < 0) + length > room)
+        return text;
+    if (number < 0)
+        *text++ = '-';
     memcpy(text, start, length);
     return text + length;
 }
 
 void putNumber(OutputFile* output, int64_t number) {
-    char digits[24];
-    put(output, digits, decimalDigits(digits, number) - digits);
+    char text[INT64_TEXT_ROOM];
+    put(output, text, decimalDigits(text, sizeof text, number) - text);
 }
 
 bool closeOutput(OutputFile* output) {

@@ -35,8 +35,11 @@ inline char* roomFor(OutputFile* output, size_t length) {
         writeBuffer(output);
     return output->buffer + output->used;
 }
-// Writes number's decimal digits at text; returns the end.
-char* decimalDigits(char* text, int64_t number);
+enum { INT64_TEXT_ROOM = 20 }; // "-9223372036854775808"
+
+// Writes number's decimal text at text, which has room bytes; returns the end. Writes
+// nothing and returns text when the number does not fit.
+char* decimalDigits(char* text, size_t room, int64_t number);
 // Inline, so that the length of a literal text is known when compiling.
 inline void putText(OutputFile* output, const char* text) {
     put(output, text, strlen(text));

@@ -24,23 +24,13 @@ enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
 static const char* const outputNames[OUTPUT_FILES] = {"morvick-events.csv", "morvick-totals.csv",
                                                       "morvick-report.html", "morvick-report.rows"};
 
-// The hour of the last readable line: the lines that follow mostly share it, and then
-// neither its date nor its place in the table is looked up again.
-struct CurrentHour {
-    bool known;
-    char text[HOUR_TEXT_LENGTH]; // the line's own first bytes
-    LocalTime time;
-    HourKey key;
-    EventTotals* totals; // NULL until a line of the hour is read whole
-};
-
 struct Reading {
     LogSummary* log;
     OutputFile* events;
     OutputFile* unreadableRows;
     std::string csvLabel;
     std::string pageLabel;
-    CurrentHour hour;
+    LogLineReader reader;
 };
 
 // Lines mostly come in time order: the first comparison is usually the only one.
@@ -59,41 +49,20 @@ static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const
     }
 }
 
-static bool inCurrentHour(const CurrentHour& hour, const LogLine& line) {
-    return hour.known && line.keptLength >= HOUR_TEXT_LENGTH &&
-           memcmp(line.bytes, hour.text, HOUR_TEXT_LENGTH) == 0;
-}
-
-static bool moveToHourOf(Reading* reading, const LogLine& line) {
-    CurrentHour* hour = &reading->hour;
-    if (!parseLogHour(line.bytes, line.keptLength, &hour->time))
-        return false;
-    memcpy(hour->text, line.bytes, HOUR_TEXT_LENGTH);
-    hour->key = hourKeyOf(hour->time);
-    hour->totals = NULL;
-    hour->known = true;
-    return true;
-}
-
-static bool readEntry(Reading* reading, const LogLine& line, LogEntry* entry) {
-    if (line.length != line.keptLength)
-        return false;
-    if (!inCurrentHour(reading->hour, line) && !moveToHourOf(reading, line))
-        return false;
-    return parseLogLineInHour(line.bytes, line.keptLength, reading->hour.time, entry);
-}
+static_assert(KEPT_LINE_BYTES > LONGEST_LOG_LINE, "a line the program writes is kept whole");
 
 static void takeLine(const LogLine& line, void* context) {
     Reading* reading = (Reading*)context;
     LogSummary* log = reading->log;
     log->lines++;
     LogEntry entry;
-    if (readEntry(reading, line, &entry)) {
+    // A line cut to its kept bytes is longer than any the program writes.
+    if (line.length == line.keptLength &&
+        readLogLine(&reading->reader, line.bytes, line.keptLength, &entry)) {
         // Only a readable line puts its hour in the table: every hour there is written.
-        if (reading->hour.totals == NULL)
-            reading->hour.totals = totalsOfHour(&log->table, reading->hour.key);
-        addEvent(reading->hour.totals, entry.event);
-        noteTime(log, reading->hour.key, entry, line.bytes);
+        HourKey hour = hourKeyOf(entry.time);
+        addEvent(totalsOfHour(&log->table, hour), entry.event);
+        noteTime(log, hour, entry, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
         log->unreadableLines++;
@@ -137,7 +106,7 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
                            &outputs[UNREADABLE_ROWS],
                            csvField(log->source.label),
                            htmlText(log->source.label),
-                           CurrentHour()};
+                           LogLineReader()};
         read = readLogLines(file, takeLine, &reading);
         int error = errno;
         fclose(file);

@@ -82,8 +82,44 @@ struct LogCase {
     std::string totals;
 };
 
+// A readable line at, and across, the edge of the reader's 262,144-byte blocks, its
+// start moved over the edge a byte at a time near either end; an unreadable line of
+// x's before it puts it there.
+static std::vector<LogCase> blockEdgeCases() {
+    const size_t BLOCK_EDGE = 262144;
+    struct Line {
+        const char* text;
+        const char* row;
+        const char* totals; // with the cancel that follows
+    };
+    const Line lines[] = {
+        {"2024-03-05 09:00:16 - Count 2147483647", "count,2147483647", "1,1,0,0,0"},
+        {"2024-03-05 09:00:16 - Reset Counter to 0", "reset,0", "0,1,-1,1,0"},
+    };
+    std::vector<LogCase> cases;
+    for (const Line& line : lines) {
+        for (const char* end : {"\n", "\r\n"}) {
+            std::string text = std::string(line.text) + end;
+            for (size_t before = 0; before <= text.size() + 1; before++) {
+                if (before > 3 && before + 3 < text.size())
+                    continue;
+                std::string log = std::string(BLOCK_EDGE - before - 1, 'x') + "\n" + text +
+                                  "2024-03-05 09:00:17 - Cancel Previous Count\n";
+                std::string counts = line.totals;
+                cases.push_back(
+                    LogCase{"a line at the block edge", log,
+                            rows({("door,2,2024-03-05 09:00:16," + std::string(line.row)).c_str(),
+                                  "door,3,2024-03-05 09:00:17,cancel,"}),
+                            rows({("door,hour,2024-03-05 09:00," + counts).c_str(),
+                                  ("door,day,2024-03-05," + counts).c_str()})});
+            }
+        }
+    }
+    return cases;
+}
+
 TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
-    const LogCase cases[] = {
+    std::vector<LogCase> cases = {
         {"each event",
          "2024-03-05 09:00:02 - Session Start\n"
          "2024-03-05 09:00:15 - Count 1\n"
@@ -166,8 +202,10 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
                "door,day,2024-03-05,3,0,3,0,0"})},
         {"an empty log", "", "", ""},
     };
+    for (const LogCase& edge : blockEdgeCases())
+        cases.push_back(edge);
     for (const LogCase& row : cases) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(&row - cases.data()));
         std::string log = writeLog("morvicklog.txt", row.log);
         ASSERT_EQ(run({"-o", output, "door=" + log}), 0) << complaint;
         EXPECT_EQ(outputFile("morvick-events.csv"), EVENTS_HEADER + row.events);
