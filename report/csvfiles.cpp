@@ -114,16 +114,20 @@ static void writeTotalsRow(OutputFile* totals, const std::string& label, const c
     putText(totals, period);
     put(totals, ",", 1);
     putText(totals, start);
-    const int64_t figures[] = {row.counts, row.cancels, netOf(row), row.resets, row.sessions};
-    for (int64_t figure : figures) {
+    for (const TotalsColumn& column : totalsColumns) {
         put(totals, ",", 1);
-        putNumber(totals, figure);
+        putNumber(totals, column.figure(row));
     }
     put(totals, "\r\n", 2);
 }
 
 void writeTotalsFile(OutputFile* totals, const std::vector<LabelledTable>& tables) {
-    putText(totals, "log,period,start,counts,cancels,net,resets,sessions\r\n");
+    putText(totals, "log,period,start");
+    for (const TotalsColumn& column : totalsColumns) {
+        put(totals, ",", 1);
+        putText(totals, column.csvName);
+    }
+    put(totals, "\r\n", 2);
     for (const LabelledTable& labelled : tables) {
         std::string label = csvField(labelled.label);
         for (const HourTotals& row : labelled.table->hours)

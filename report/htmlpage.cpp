@@ -143,9 +143,8 @@ static DaySeries seriesOf(const HourTable& table, int64_t day, const std::string
 static void writeTotalsRow(OutputFile* page, const std::string& label, const EventTotals& row) {
     putText(page, "<tr>");
     putCell(page, "td", label);
-    const int64_t figures[] = {row.counts, row.cancels, netOf(row), row.resets, row.sessions};
-    for (int64_t figure : figures)
-        putNumberCell(page, figure);
+    for (const TotalsColumn& column : totalsColumns)
+        putNumberCell(page, column.figure(row));
     putText(page, "</tr>\n");
 }
 
@@ -176,8 +175,10 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
     if (several)
         writeLegend(page, series);
     writeDayChart(page, series);
-    putText(page, "<table class=\"totals\">\n<tr><th>Log</th><th>Counts</th><th>Cancels</th>"
-                  "<th>Net</th><th>Resets</th><th>Sessions</th></tr>\n");
+    putText(page, "<table class=\"totals\">\n<tr><th>Log</th>");
+    for (const TotalsColumn& column : totalsColumns)
+        putCell(page, "th", column.pageName);
+    putText(page, "</tr>\n");
     for (size_t i = 0; i < logs.size(); i++)
         writeTotalsRow(page, htmlText(logs[i].source.label), totals[i]);
     if (all != NULL) {

@@ -49,7 +49,8 @@ static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const
     }
 }
 
-static_assert(KEPT_LINE_BYTES > LONGEST_LOG_LINE, "a line the program writes is kept whole");
+static_assert((int)KEPT_LINE_BYTES > (int)LONGEST_LOG_LINE,
+              "a line the program writes is kept whole");
 
 static void takeLine(const LogLine& line, void* context) {
     Reading* reading = (Reading*)context;

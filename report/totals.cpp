@@ -16,6 +16,24 @@ int64_t netOf(const EventTotals& totals) {
     return totals.counts - totals.cancels;
 }
 
+static int64_t countsOf(const EventTotals& totals) {
+    return totals.counts;
+}
+static int64_t cancelsOf(const EventTotals& totals) {
+    return totals.cancels;
+}
+static int64_t resetsOf(const EventTotals& totals) {
+    return totals.resets;
+}
+static int64_t sessionsOf(const EventTotals& totals) {
+    return totals.sessions;
+}
+
+const TotalsColumn totalsColumns[TOTALS_COLUMNS] = {
+    {"counts", "Counts", countsOf}, {"cancels", "Cancels", cancelsOf},    {"net", "Net", netOf},
+    {"resets", "Resets", resetsOf}, {"sessions", "Sessions", sessionsOf},
+};
+
 void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->counts += more.counts;
     sum->cancels += more.cancels;

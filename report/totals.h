@@ -30,6 +30,16 @@ HourKey hourKeyOf(const LocalTime& time);
 int64_t dayOf(HourKey hour);
 
 int64_t netOf(const EventTotals& totals);
+
+// The figures of a row of totals, in the order of their columns in the CSV and on the
+// page.
+enum { TOTALS_COLUMNS = 5 };
+struct TotalsColumn {
+    const char* csvName;
+    const char* pageName;
+    int64_t (*figure)(const EventTotals& totals);
+};
+extern const TotalsColumn totalsColumns[TOTALS_COLUMNS];
 void addTotals(EventTotals* sum, const EventTotals& more);
 
 // The totals of hour, added to the table if new; valid until another hour is added.
