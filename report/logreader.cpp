@@ -58,11 +58,16 @@ bool readLogLines(FILE* file, LineHandler handle, void* context) {
     PartLine part = {};
     bool inLine = false; // part holds the start of a line from an earlier block
     LineNumber number = {};
+    bool first = true;
     for (;;) {
         errno = 0;
         size_t got = fread(block, 1, BLOCK_BYTES, file);
         const char* next = block;
         const char* end = block + got;
+        // An editor may save the log with a UTF-8 byte order mark, no part of its first line.
+        if (first && got >= 3 && memcmp(block, "\xEF\xBB\xBF", 3) == 0)
+            next += 3;
+        first = false;
         while (next < end) {
             const char* feed = (const char*)memchr(next, '\n', end - next);
             if (feed == NULL) {

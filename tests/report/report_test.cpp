@@ -200,6 +200,13 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
                "door,4,2024-03-05 10:00:30,count,3"}),
          rows({"door,hour,2024-03-05 09:00,2,0,2,0,0", "door,hour,2024-03-05 10:00,1,0,1,0,0",
                "door,day,2024-03-05,3,0,3,0,0"})},
+        {"a byte order mark at the start is skipped, elsewhere it is part of the line",
+         "\xEF\xBB\xBF"
+         "2024-03-05 09:00:15 - Count 1\n\xEF\xBB\xBF"
+         "2024-03-05 09:00:16 - Count 2\n",
+         rows({"door,1,2024-03-05 09:00:15,count,1"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0", "door,day,2024-03-05,1,0,1,0,0"})},
+        {"a byte order mark alone", "\xEF\xBB\xBF", "", ""},
         {"an empty log", "", "", ""},
     };
     for (const LogCase& edge : blockEdgeCases())
