@@ -4,9 +4,11 @@
 #include <string.h>
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    // A spreadsheet takes a cell that begins so as a formula: an apostrophe keeps it text.
+    bool formulaLike = !text.empty() && strchr("=+-@\t\r", text[0]) != NULL;
+    if (!formulaLike && text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
+    std::string quoted = formulaLike ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"')
             quoted += '"';

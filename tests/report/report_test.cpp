@@ -248,6 +248,40 @@ TEST_F(ReportTest, SeveralLogsKeepTheirLabelsAndAreSummedAsAll) {
                   "all,day,2024-03-06,1,0,1,0,0"}));
 }
 
+// A label never holds "=", which ends it on the command line.
+TEST_F(ReportTest, ALabelASpreadsheetWouldTakeAsAFormulaIsWrittenAsText) {
+    struct Label {
+        const char* given;
+        const char* cell;
+        const char* onPage;
+    };
+    const Label labels[] = {
+        {"+1", "\"'+1\"", "+1"},
+        {"-1", "\"'-1\"", "-1"},
+        {"@door", "\"'@door\"", "@door"},
+        {"\tx", "\"'\tx\"", "&#x2409;x"},
+        {"\rx", "\"'\rx\"", "&#x240D;x"},
+        {"-\"a\"", "\"'-\"\"a\"\"\"", "-&quot;a&quot;"},
+        {"a-b", "a-b", "a-b"},
+    };
+    std::vector<std::string> arguments = {"-o", output, "--"};
+    std::string log = writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
+    for (const Label& label : labels)
+        arguments.push_back(std::string(label.given) + "=" + log);
+    ASSERT_EQ(run(arguments), 0) << complaint;
+    std::string events = outputFile("morvick-events.csv");
+    std::string totals = outputFile("morvick-totals.csv");
+    std::string page = outputFile("morvick-report.html");
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.given);
+        std::string cell = label.cell;
+        EXPECT_NE(events.find("\n" + cell + ",1,2024-03-05 09:00:15,count,1\r\n"),
+                  std::string::npos);
+        EXPECT_NE(totals.find("\n" + cell + ",day,2024-03-05,1,0,1,0,0\r\n"), std::string::npos);
+        EXPECT_NE(page.find("<td>" + std::string(label.onPage) + "</td>"), std::string::npos);
+    }
+}
+
 TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
     writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
     fs::path here = fs::current_path();
