@@ -11,6 +11,7 @@
 #include "report/csvfiles.h"
 #include "report/daychart.h"
 #include "report/htmltext.h"
+#include "report/system.h"
 
 static const char* const pageStart =
     "<!DOCTYPE html>\n"
@@ -190,7 +191,7 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
 }
 
 static bool copyRows(OutputFile* page, const char* path) {
-    FILE* rows = fopen(path, "rb");
+    FILE* rows = openFile(path, "rb");
     if (rows == NULL)
         return false;
     char block[1 << 14];

@@ -23,5 +23,6 @@ struct LogLine {
 typedef void (*LineHandler)(const LogLine& line, void* context);
 
 // Calls handle for every line, the last one also without a line feed; an empty file
-// has no line. A UTF-8 byte order mark at the start of the file is skipped. False on a read error, with errno set.
+// has no line. A UTF-8 byte order mark at the start of the file is skipped. False on a read error,
+// with errno set.
 bool readLogLines(FILE* file, LineHandler handle, void* context);

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "report/system.h"
+
 std::string pathInFolder(const std::string& folder, const char* name) {
     if (folder.empty())
         return name;
@@ -19,13 +21,13 @@ std::string pathInFolder(const std::string& folder, const char* name) {
 #endif
 }
 
-bool openOutput(OutputFile* output, const std::string& path) {
+bool openOutput(OutputFile* output, const std::string& path, const std::string& tempPath) {
     output->path = path;
-    output->tempPath = path + ".tmp";
+    output->tempPath = tempPath;
     output->used = 0;
     output->error = 0;
     output->buffer = (char*)malloc(OUTPUT_BUFFER_BYTES);
-    output->file = output->buffer ? fopen(output->tempPath.c_str(), "wb") : NULL;
+    output->file = output->buffer ? openFile(output->tempPath, "wb") : NULL;
     if (output->file == NULL) {
         int error = output->buffer ? errno : ENOMEM;
         free(output->buffer);
@@ -114,5 +116,5 @@ void discardOutput(OutputFile* output) {
     free(output->buffer);
     output->buffer = NULL;
     if (!output->tempPath.empty())
-        remove(output->tempPath.c_str());
+        removeFile(output->tempPath);
 }

@@ -19,8 +19,9 @@ struct OutputFile {
 // The path of name in folder; an empty folder is the current one.
 std::string pathInFolder(const std::string& folder, const char* name);
 
-// Opens path's temporary file; false with errno set when it cannot be made.
-bool openOutput(OutputFile* output, const std::string& path);
+// Opens tempPath, to be put in place as path; false with errno set when it cannot be
+// made.
+bool openOutput(OutputFile* output, const std::string& path, const std::string& tempPath);
 
 enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
 

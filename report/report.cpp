@@ -1,6 +1,7 @@
-// One run: check every log can be read, write the three files under temporary names
-// while the logs stream through, then put them in place. Any failure removes what
-// was written, so a report is there whole or not at all.
+// One run: check every log can be read, hold the output folder, write the three files
+// under temporary names of the run's own while the logs stream through, then put them
+// in place together. Any failure removes what was written and leaves the earlier
+// report as it was, so a report is there whole or not at all.
 #include "report/report.h"
 
 #include <errno.h>
@@ -23,6 +24,11 @@ enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
 // The unreadable rows wait in a file of their own until the page has its days.
 static const char* const outputNames[OUTPUT_FILES] = {"morvick-events.csv", "morvick-totals.csv",
                                                       "morvick-report.html", "morvick-report.rows"};
+// Held for the whole run: two runs into one folder would write over each other.
+static const char* const LOCK_FILE_NAME = "morvick-report.lock";
+// A run writes NAME.NUMBER.tmp, and moves an earlier NAME aside as NAME.NUMBER.old.
+static const char* const TEMP_ENDING = ".tmp";
+static const char* const ASIDE_ENDING = ".old";
 
 struct Reading {
     LogSummary* log;
@@ -88,7 +94,7 @@ static void discardAll(OutputFile* outputs) {
 // Every log is tried before anything is written, so that a wrong path costs nothing.
 static bool checkLogs(const ReportRequest& request, std::string* problem) {
     for (const LogSource& source : request.logs) {
-        FILE* file = fopen(source.path.c_str(), "rb");
+        FILE* file = openFile(source.path, "rb");
         if (file == NULL) {
             *problem = "cannot read " + source.path + ": " + strerror(errno);
             return false;
@@ -99,7 +105,7 @@ static bool checkLogs(const ReportRequest& request, std::string* problem) {
 }
 
 static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) {
-    FILE* file = fopen(log->source.path.c_str(), "rb");
+    FILE* file = openFile(log->source.path, "rb");
     bool read = false;
     if (file != NULL) {
         Reading reading = {log,
@@ -118,11 +124,73 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
     return read;
 }
 
+static bool endsWith(const std::string& text, const char* ending) {
+    size_t length = strlen(ending);
+    return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
+}
+
+// What a run that was killed left: its temporary files go, and a file it had moved
+// aside comes back where nothing took its place.
+static void removeLeftovers(const std::string& folder) {
+    for (const std::string& name : namesInFolder(folder)) {
+        for (const char* output : outputNames) {
+            std::string start = std::string(output) + ".";
+            if (name.compare(0, start.size(), start) != 0)
+                continue;
+            std::string path = pathInFolder(folder, name.c_str());
+            std::string finalPath = pathInFolder(folder, output);
+            std::string reason;
+            if (endsWith(name, TEMP_ENDING))
+                removeFile(path);
+            else if (endsWith(name, ASIDE_ENDING) &&
+                     (fileExists(finalPath) || !replaceFile(path, finalPath, &reason)))
+                removeFile(path);
+        }
+    }
+}
+
+static std::string runsOwnPath(const std::string& path, const char* ending) {
+    return path + "." + std::to_string(processNumber()) + ending;
+}
+
+// The earlier files are moved aside first, then the new ones put in place; a step that
+// fails puts the earlier set back.
+static bool putInPlace(OutputFile* outputs, int count, std::string* problem) {
+    std::vector<bool> movedAside(count, false);
+    int placed = 0;
+    bool done = true;
+    std::string reason;
+    for (int i = 0; i < count && done; i++) {
+        if (!fileExists(outputs[i].path))
+            continue;
+        done = replaceFile(outputs[i].path, runsOwnPath(outputs[i].path, ASIDE_ENDING), &reason);
+        movedAside[i] = done;
+        if (!done)
+            *problem = "cannot put " + outputs[i].path + " in place: " + reason;
+    }
+    for (; placed < count && done; placed++) {
+        done = replaceFile(outputs[placed].tempPath, outputs[placed].path, &reason);
+        if (!done)
+            *problem = "cannot put " + outputs[placed].path + " in place: " + reason;
+    }
+    for (int i = 0; i < count; i++) {
+        std::string aside = runsOwnPath(outputs[i].path, ASIDE_ENDING);
+        if (done && movedAside[i])
+            removeFile(aside);
+        else if (!done && movedAside[i])
+            replaceFile(aside, outputs[i].path, &reason);
+        else if (!done && i < placed)
+            removeFile(outputs[i].path);
+    }
+    return done;
+}
+
 static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* logs,
                          OutputFile* outputs, std::string* problem) {
     std::string where = folderName(request.outputFolder);
     for (int i = 0; i < OUTPUT_FILES; i++) {
-        if (!openOutput(&outputs[i], pathInFolder(request.outputFolder, outputNames[i]))) {
+        std::string path = pathInFolder(request.outputFolder, outputNames[i]);
+        if (!openOutput(&outputs[i], path, runsOwnPath(path, TEMP_ENDING))) {
             *problem = "cannot write the report into " + where + ": " + strerror(errno);
             return false;
         }
@@ -151,14 +219,7 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
         *problem = "cannot write the report into " + where + ": " + strerror(errno);
         return false;
     }
-    for (int i = 0; i < UNREADABLE_ROWS; i++) {
-        std::string reason;
-        if (!replaceFile(outputs[i].tempPath, outputs[i].path, &reason)) {
-            *problem = "cannot put " + outputs[i].path + " in place: " + reason;
-            return false;
-        }
-    }
-    return true;
+    return putInPlace(outputs, UNREADABLE_ROWS, problem);
 }
 
 static int writeReport(const ReportRequest& request) {
@@ -168,6 +229,16 @@ static int writeReport(const ReportRequest& request) {
     if (!request.outputFolder.empty() && !makeFolder(request.outputFolder))
         return failure("cannot write the report into " + request.outputFolder + ": " +
                        strerror(errno));
+    std::string where = folderName(request.outputFolder);
+    FileLock lock = {};
+    std::string reason;
+    LockResult locked =
+        lockFile(&lock, pathInFolder(request.outputFolder, LOCK_FILE_NAME), &reason);
+    if (locked == LOCK_HELD_ELSEWHERE)
+        return failure("another report is being written into " + where);
+    if (locked == LOCK_FAILED)
+        return failure("cannot write the report into " + where + ": " + reason);
+    removeLeftovers(request.outputFolder);
     std::vector<LogSummary> logs(request.logs.size());
     uint64_t unreadable = 0;
     for (size_t i = 0; i < logs.size(); i++)
@@ -175,18 +246,17 @@ static int writeReport(const ReportRequest& request) {
     OutputFile outputs[OUTPUT_FILES] = {};
     bool written = writeOutputs(request, &logs, outputs, &problem);
     discardAll(outputs);
+    unlockFile(&lock);
     if (!written)
         return failure(problem);
     for (const LogSummary& log : logs)
         unreadable += log.unreadableLines;
     printf("morvick-report: wrote %s, %s and %s in %s\n", outputNames[PAGE_FILE],
-           outputNames[TOTALS_FILE], outputNames[EVENTS_FILE],
-           folderName(request.outputFolder).c_str());
+           outputNames[TOTALS_FILE], outputNames[EVENTS_FILE], where.c_str());
     if (unreadable > 0)
         printf("morvick-report: %s could not be read; the page lists them\n",
                linesText(unreadable).c_str());
     fflush(stdout);
-    std::string reason;
     if (request.openPage && !openInBrowser(outputs[PAGE_FILE].path, &reason))
         fprintf(stderr, "morvick-report: cannot open the page in a browser: %s\n", reason.c_str());
     return EXIT_REPORT_WRITTEN;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "report/report.h"
+#include "report/system.h"
 
 namespace fs = std::filesystem;
 
@@ -421,4 +423,63 @@ TEST_F(ReportTest, AMissingOutputFolderIsMade) {
     EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
                                                        "morvick-totals.csv"}));
     EXPECT_NE(printed.find("morvick-report.html"), std::string::npos);
+}
+
+TEST_F(ReportTest, ARunIntoAFolderAnotherRunHoldsExitsWithOneAndLeavesItsReport) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    std::string events = outputFile("morvick-events.csv");
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    FileLock held = {};
+    std::string reason;
+    ASSERT_EQ(lockFile(&held, output + "/morvick-report.lock", &reason), LOCK_TAKEN) << reason;
+    EXPECT_EQ(run({"-o", output, other}), 1);
+    EXPECT_EQ(complaint, "morvick-report: another report is being written into " + output + "\n");
+    EXPECT_EQ(outputFile("morvick-events.csv"), events);
+    unlockFile(&held);
+    EXPECT_EQ(run({"-o", output, other}), 0) << complaint;
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+}
+
+TEST_F(ReportTest, AFileThatCannotBeReplacedLeavesTheEarlierSetWholeAndNamesIt) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    std::string before[3];
+    const char* const names[] = {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"};
+    for (int i = 0; i < 3; i++)
+        before[i] = outputFile(names[i]);
+    // A folder that is not empty, where this run would move the earlier totals aside.
+    fs::path blocker =
+        fs::path(output) / ("morvick-totals.csv." + std::to_string(getpid()) + ".old");
+    fs::create_directories(blocker / "inside");
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    EXPECT_EQ(run({"-o", output, other}), 1);
+    EXPECT_EQ(complaint.rfind(
+                  "morvick-report: cannot put " + output + "/morvick-totals.csv in place: ", 0),
+              0u)
+        << complaint;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(outputFile(names[i]), before[i]) << names[i];
+    fs::remove_all(blocker);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+}
+
+TEST_F(ReportTest, ARunRemovesWhatAKilledRunLeftAndKeepsOtherFiles) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    fs::path out = output;
+    // Killed after moving the page aside and before putting the new one in place.
+    fs::rename(out / "morvick-report.html", out / "morvick-report.html.4242.old");
+    for (const char* name : {"morvick-events.csv.4242.tmp", "morvick-report.rows.4242.tmp",
+                             "morvick-totals.csv.4242.old", "morvick-totals.csv.mine", "notes.tmp",
+                             "morvick-report.lock"})
+        std::ofstream(out / name) << "left";
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, other}), 0) << complaint;
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv",
+                                                       "morvick-totals.csv.mine", "notes.tmp"}));
+    EXPECT_NE(outputFile("morvick-report.html").find("2024-03-06"), std::string::npos);
 }
