@@ -100,7 +100,7 @@ static void writeBar(OutputFile* page, const Scale& scale, int hour, const DaySe
     putText(page, title);
     if (!one.label.empty()) {
         putText(page, " ");
-        putText(page, htmlText(one.label));
+        putText(page, htmlTextOfUtf8(one.label));
     }
     putText(page, ": ");
     putNumber(page, one.net[hour]);

@@ -71,9 +71,9 @@ static void putNumberCell(OutputFile* page, int64_t number) {
 }
 
 static std::string logDescription(const LogSummary& log) {
-    std::string text = htmlText(log.source.label);
+    std::string text = htmlTextOfUtf8(log.source.label);
     if (log.source.path != log.source.label)
-        text += " (" + htmlText(log.source.path) + ")";
+        text += " (" + htmlTextOfUtf8(log.source.path) + ")";
     return text + ": " + linesText(log.lines) + ", " + std::to_string(log.unreadableLines) +
            " could not be read";
 }
@@ -155,7 +155,7 @@ static void writeLegend(OutputFile* page, const std::vector<DaySeries>& series) 
         putText(page, "<svg width=\"12\" height=\"12\"><rect width=\"12\" height=\"12\" fill=\"");
         putText(page, one.colour);
         putText(page, "\"/></svg> ");
-        putText(page, htmlText(one.label));
+        putText(page, htmlTextOfUtf8(one.label));
         putText(page, " &#xA0; ");
     }
     putText(page, "</p>\n");
@@ -181,7 +181,7 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
         putCell(page, "th", column.pageName);
     putText(page, "</tr>\n");
     for (size_t i = 0; i < logs.size(); i++)
-        writeTotalsRow(page, htmlText(logs[i].source.label), totals[i]);
+        writeTotalsRow(page, htmlTextOfUtf8(logs[i].source.label), totals[i]);
     if (all != NULL) {
         EventTotals sum;
         seriesOf(*all, day, "", "", &sum);

@@ -112,7 +112,7 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
                            &outputs[EVENTS_FILE],
                            &outputs[UNREADABLE_ROWS],
                            csvField(log->source.label),
-                           htmlText(log->source.label),
+                           htmlTextOfUtf8(log->source.label),
                            LogLineReader()};
         read = readLogLines(file, takeLine, &reading);
         int error = errno;
@@ -185,6 +185,16 @@ static bool putInPlace(OutputFile* outputs, int count, std::string* problem) {
     return done;
 }
 
+static const char UTF8_MARK[] = "\xEF\xBB\xBF";
+
+static bool anyLabelBeyondAscii(const std::vector<LogSummary>& logs) {
+    for (const LogSummary& log : logs)
+        for (char c : log.source.label)
+            if ((unsigned char)c >= 0x80)
+                return true;
+    return false;
+}
+
 static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* logs,
                          OutputFile* outputs, std::string* problem) {
     std::string where = folderName(request.outputFolder);
@@ -194,6 +204,11 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
             *problem = "cannot write the report into " + where + ": " + strerror(errno);
             return false;
         }
+    }
+    // Labels are UTF-8: a spreadsheet reads a CSV file as UTF-8 only after this mark.
+    if (anyLabelBeyondAscii(*logs)) {
+        putText(&outputs[EVENTS_FILE], UTF8_MARK);
+        putText(&outputs[TOTALS_FILE], UTF8_MARK);
     }
     writeEventsHeader(&outputs[EVENTS_FILE]);
     for (LogSummary& log : *logs) {

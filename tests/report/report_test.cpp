@@ -284,6 +284,21 @@ TEST_F(ReportTest, ALabelASpreadsheetWouldTakeAsAFormulaIsWrittenAsText) {
     }
 }
 
+TEST_F(ReportTest, LabelsBeyondAsciiAreUtf8InTheCsvFilesAndCharactersOnThePage) {
+    std::string log = writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
+    // The second label is no UTF-8: its byte is read as Windows-1252 on the page.
+    ASSERT_EQ(run({"-o", output, "\xE5\x8C\x97 \xF0\x9F\x9A\xAA=" + log, "caf\xE9=" + log}), 0);
+    const char MARK[] = "\xEF\xBB\xBF";
+    EXPECT_EQ(outputFile("morvick-events.csv"),
+              MARK + std::string(EVENTS_HEADER) +
+                  rows({"\xE5\x8C\x97 \xF0\x9F\x9A\xAA,1,2024-03-05 09:00:15,count,1",
+                        "caf\xE9,1,2024-03-05 09:00:15,count,1"}));
+    EXPECT_EQ(outputFile("morvick-totals.csv").rfind(MARK + std::string(TOTALS_HEADER), 0), 0u);
+    std::string page = outputFile("morvick-report.html");
+    EXPECT_NE(page.find("<td>&#x5317; &#x1F6AA;</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>caf&#xE9;</td>"), std::string::npos);
+}
+
 TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
     writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
     fs::path here = fs::current_path();
