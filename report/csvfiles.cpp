@@ -23,7 +23,12 @@ static char* twoDigits(char* to, int number) {
     return to + 2;
 }
 
-// The day's text at to: "YYYY-MM-DD", ten bytes.
+enum {
+    DAY_TEXT_LENGTH = 10,                            // "YYYY-MM-DD"
+    HOUR_START_LENGTH = DAY_TEXT_LENGTH + 1 + 2 + 3, // then " hh:00"
+};
+
+// The day's text at to, DAY_TEXT_LENGTH bytes.
 static char* writeDay(char* to, int64_t day) {
     int year = (int)(day / 10000);
     to = twoDigits(to, year / 100);
@@ -35,12 +40,12 @@ static char* writeDay(char* to, int64_t day) {
 }
 
 std::string dayText(int64_t day) {
-    char text[10];
+    char text[DAY_TEXT_LENGTH];
     return std::string(text, writeDay(text, day) - text);
 }
 
 std::string hourStartText(HourKey hour) {
-    char text[16];
+    char text[HOUR_START_LENGTH];
     char* end = writeDay(text, dayOf(hour));
     *end++ = ' ';
     end = twoDigits(end, (int)(hour % 100));

@@ -78,7 +78,7 @@ static void takeLine(const LogLine& line, void* context) {
 }
 
 static int failure(const std::string& message) {
-    fprintf(stderr, "morvick-report: %s\n", message.c_str());
+    printMessage(stderr, "morvick-report: " + message + "\n");
     return EXIT_CANNOT_READ_OR_WRITE;
 }
 
@@ -266,8 +266,9 @@ static int writeReport(const ReportRequest& request) {
         return failure(problem);
     for (const LogSummary& log : logs)
         unreadable += log.unreadableLines;
-    printf("morvick-report: wrote %s, %s and %s in %s\n", outputNames[PAGE_FILE],
-           outputNames[TOTALS_FILE], outputNames[EVENTS_FILE], where.c_str());
+    printMessage(stdout, std::string("morvick-report: wrote ") + outputNames[PAGE_FILE] + ", " +
+                             outputNames[TOTALS_FILE] + " and " + outputNames[EVENTS_FILE] +
+                             " in " + where + "\n");
     if (unreadable > 0)
         printf("morvick-report: %s could not be read; the page lists them\n",
                linesText(unreadable).c_str());
@@ -286,7 +287,8 @@ int runReportCommand(int argc, const char* const* argv) {
         return EXIT_REPORT_WRITTEN;
     }
     if (result == WRONG_USAGE) {
-        fprintf(stderr, "morvick-report: %s (morvick-report --help tells more)\n", problem.c_str());
+        printMessage(stderr,
+                     "morvick-report: " + problem + " (morvick-report --help tells more)\n");
         return EXIT_WRONG_USAGE;
     }
     if (result == RUN_REPORT)

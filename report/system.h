@@ -12,6 +12,10 @@
 // system's own wide-character command line, so that no character is lost.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
+// Writes a UTF-8 text to stdout or stderr; on Windows a console shows its characters
+// whatever its code page.
+void printMessage(FILE* stream, const std::string& text);
+
 // The program's own log and the report folder beside it, when there is a data folder
 // (on Windows only); false where there is none.
 bool findDefaultReport(std::string* logPath, std::string* reportFolder);

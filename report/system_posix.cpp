@@ -14,6 +14,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+void printMessage(FILE* stream, const std::string& text) {
+    fputs(text.c_str(), stream);
+}
+
 bool findDefaultReport(std::string*, std::string*) {
     return false;
 }

@@ -59,6 +59,20 @@ std::vector<std::string> commandLineArguments(int, char**) {
     return arguments;
 }
 
+// Bytes into a file or pipe; characters onto a console.
+void printMessage(FILE* stream, const std::string& text) {
+    HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode;
+    if (!GetConsoleMode(handle, &mode)) {
+        fputs(text.c_str(), stream);
+        return;
+    }
+    fflush(stream);
+    std::wstring characters = wide(text);
+    DWORD written;
+    WriteConsoleW(handle, characters.data(), (DWORD)characters.size(), &written, NULL);
+}
+
 bool findDefaultReport(std::string* logPath, std::string* reportFolder) {
     char folder[PATH_SIZE];
     findDataFolder(folder);
