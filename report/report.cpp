@@ -168,9 +168,11 @@ static bool putInPlace(OutputFile* outputs, int count, std::string* problem) {
         if (!done)
             *problem = "cannot put " + outputs[i].path + " in place: " + reason;
     }
-    for (; placed < count && done; placed++) {
+    while (placed < count && done) {
         done = replaceFile(outputs[placed].tempPath, outputs[placed].path, &reason);
-        if (!done)
+        if (done)
+            placed++;
+        else
             *problem = "cannot put " + outputs[placed].path + " in place: " + reason;
     }
     for (int i = 0; i < count; i++) {
