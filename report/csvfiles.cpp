@@ -95,7 +95,7 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    memcpy(next, line.numberText, line.numberLength);
+    memcpy(next, line.numberText, LINE_NUMBER_DIGITS);
     next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
@@ -106,7 +106,7 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
         // The line was read whole: its value is at most COUNTER_VALUE_DIGITS digits.
         size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
         size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
-        memcpy(next, line.bytes + from, to - from);
+        copyShort(next, line.bytes + from, to - from);
         next += to - from;
     }
     *next++ = '\r';

@@ -16,7 +16,8 @@ struct LogLine {
     size_t keptLength;      // at most KEPT_LINE_BYTES
     uint64_t length;        // the whole line's length
     uint64_t number;        // from 1
-    const char* numberText; // the number in decimal, numberLength digits
+    const char* numberText; // the number in decimal, numberLength digits, at the start
+                            // of an array of LINE_NUMBER_DIGITS bytes that the reader owns
     size_t numberLength;
 };
 

@@ -38,6 +38,23 @@ inline char* roomFor(OutputFile* output, size_t length) {
 }
 enum { INT64_TEXT_ROOM = 20 }; // "-9223372036854775808"
 
+// memcpy for the few bytes of a row's field: overlapping copies of a fixed size, so
+// that no byte past from + length is read. Inline: every row copies two.
+inline void copyShort(char* to, const char* from, size_t length) {
+    if (length >= 8 && length <= 16) {
+        memcpy(to, from, 8);
+        memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4 && length < 8) {
+        memcpy(to, from, 4);
+        memcpy(to + length - 4, from + length - 4, 4);
+    } else if (length < 4) {
+        for (size_t i = 0; i < length; i++)
+            to[i] = from[i];
+    } else {
+        memcpy(to, from, length);
+    }
+}
+
 // Writes number's decimal text at text, which has room bytes; returns the end. Writes
 // nothing and returns text when the number does not fit.
 char* decimalDigits(char* text, size_t room, int64_t number);

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-HourKey hourKeyOf(const LocalTime& time) {
-    return (((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour;
-}
-
 int64_t dayOf(HourKey hour) {
     return hour / 100;
 }
@@ -41,10 +37,8 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->sessions += more.sessions;
 }
 
-EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+EventTotals* findOrAddHour(HourTable* table, HourKey hour) {
     std::vector<HourTotals>& hours = table->hours;
-    if (!hours.empty() && hours[table->lastUsed].hour == hour)
-        return &hours[table->lastUsed].totals;
     size_t index;
     if (hours.empty() || hours.back().hour < hour) {
         index = hours.size();

@@ -25,7 +25,10 @@ struct HourTable {
     size_t lastUsed; // lines mostly follow on in the same hour
 };
 
-HourKey hourKeyOf(const LocalTime& time);
+// Inline, as the next two: called for every line.
+inline HourKey hourKeyOf(const LocalTime& time) {
+    return (((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour;
+}
 // The day of an hour, YYYYMMDD.
 int64_t dayOf(HourKey hour);
 
@@ -43,8 +46,12 @@ extern const TotalsColumn totalsColumns[TOTALS_COLUMNS];
 void addTotals(EventTotals* sum, const EventTotals& more);
 
 // The totals of hour, added to the table if new; valid until another hour is added.
-EventTotals* totalsOfHour(HourTable* table, HourKey hour);
-// Inline: called for every line.
+EventTotals* findOrAddHour(HourTable* table, HourKey hour);
+inline EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+    if (!table->hours.empty() && table->hours[table->lastUsed].hour == hour)
+        return &table->hours[table->lastUsed].totals;
+    return findOrAddHour(table, hour);
+}
 inline void addEvent(EventTotals* totals, LogEvent event) {
     if (event == EVENT_COUNT)
         totals->counts++;

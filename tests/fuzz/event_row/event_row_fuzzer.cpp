@@ -32,15 +32,17 @@ static std::string expectedRow(const std::string& label, uint64_t number, const 
     return label + std::string(rest, length);
 }
 
-// The line and its number each in a block of their own exact size, so that the
-// sanitizer sees any read past them.
+// The line in a block of its own exact size, and its number in one of
+// LINE_NUMBER_DIGITS bytes as the reader holds it, so that the sanitizer sees any read
+// past them.
 static void checkLine(LogLineReader* reader, const std::string& label, uint64_t number,
                       const uint8_t* bytes, size_t length) {
     char* line = (char*)malloc(length ? length : 1);
     memcpy(line, bytes, length);
     char digits[32];
     int digitCount = snprintf(digits, sizeof digits, "%" PRIu64, number);
-    char* numberText = (char*)malloc(digitCount);
+    char* numberText = (char*)malloc(LINE_NUMBER_DIGITS);
+    memset(numberText, '#', LINE_NUMBER_DIGITS);
     memcpy(numberText, digits, digitCount);
 
     LogEntry alone, read;
