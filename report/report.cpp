@@ -17,6 +17,7 @@
 #include "report/logreader.h"
 #include "report/logsummary.h"
 #include "report/outputfile.h"
+#include "report/outputset.h"
 #include "report/system.h"
 
 enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
@@ -24,11 +25,6 @@ enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
 // The unreadable rows wait in a file of their own until the page has its days.
 static const char* const outputNames[OUTPUT_FILES] = {"morvick-events.csv", "morvick-totals.csv",
                                                       "morvick-report.html", "morvick-report.rows"};
-// Held for the whole run: two runs into one folder would write over each other.
-static const char* const LOCK_FILE_NAME = "morvick-report.lock";
-// A run writes NAME.NUMBER.tmp, and moves an earlier NAME aside as NAME.NUMBER.old.
-static const char* const TEMP_ENDING = ".tmp";
-static const char* const ASIDE_ENDING = ".old";
 
 struct Reading {
     LogSummary* log;
@@ -124,69 +120,6 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
     return read;
 }
 
-static bool endsWith(const std::string& text, const char* ending) {
-    size_t length = strlen(ending);
-    return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
-}
-
-// What a run that was killed left: its temporary files go, and a file it had moved
-// aside comes back where nothing took its place.
-static void removeLeftovers(const std::string& folder) {
-    for (const std::string& name : namesInFolder(folder)) {
-        for (const char* output : outputNames) {
-            std::string start = std::string(output) + ".";
-            if (name.compare(0, start.size(), start) != 0)
-                continue;
-            std::string path = pathInFolder(folder, name.c_str());
-            std::string finalPath = pathInFolder(folder, output);
-            std::string reason;
-            if (endsWith(name, TEMP_ENDING))
-                removeFile(path);
-            else if (endsWith(name, ASIDE_ENDING) &&
-                     (fileExists(finalPath) || !replaceFile(path, finalPath, &reason)))
-                removeFile(path);
-        }
-    }
-}
-
-static std::string runsOwnPath(const std::string& path, const char* ending) {
-    return path + "." + std::to_string(processNumber()) + ending;
-}
-
-// The earlier files are moved aside first, then the new ones put in place; a step that
-// fails puts the earlier set back.
-static bool putInPlace(OutputFile* outputs, int count, std::string* problem) {
-    std::vector<bool> movedAside(count, false);
-    int placed = 0;
-    bool done = true;
-    std::string reason;
-    for (int i = 0; i < count && done; i++) {
-        if (!fileExists(outputs[i].path))
-            continue;
-        done = replaceFile(outputs[i].path, runsOwnPath(outputs[i].path, ASIDE_ENDING), &reason);
-        movedAside[i] = done;
-        if (!done)
-            *problem = "cannot put " + outputs[i].path + " in place: " + reason;
-    }
-    while (placed < count && done) {
-        done = replaceFile(outputs[placed].tempPath, outputs[placed].path, &reason);
-        if (done)
-            placed++;
-        else
-            *problem = "cannot put " + outputs[placed].path + " in place: " + reason;
-    }
-    for (int i = 0; i < count; i++) {
-        std::string aside = runsOwnPath(outputs[i].path, ASIDE_ENDING);
-        if (done && movedAside[i])
-            removeFile(aside);
-        else if (!done && movedAside[i])
-            replaceFile(aside, outputs[i].path, &reason);
-        else if (!done && i < placed)
-            removeFile(outputs[i].path);
-    }
-    return done;
-}
-
 static const char UTF8_MARK[] = "\xEF\xBB\xBF";
 
 static bool anyLabelBeyondAscii(const std::vector<LogSummary>& logs) {
@@ -202,7 +135,7 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
     std::string where = folderName(request.outputFolder);
     for (int i = 0; i < OUTPUT_FILES; i++) {
         std::string path = pathInFolder(request.outputFolder, outputNames[i]);
-        if (!openOutput(&outputs[i], path, runsOwnPath(path, TEMP_ENDING))) {
+        if (!openOutput(&outputs[i], path, temporaryPath(path))) {
             *problem = "cannot write the report into " + where + ": " + strerror(errno);
             return false;
         }
@@ -249,13 +182,12 @@ static int writeReport(const ReportRequest& request) {
     std::string where = folderName(request.outputFolder);
     FileLock lock = {};
     std::string reason;
-    LockResult locked =
-        lockFile(&lock, pathInFolder(request.outputFolder, LOCK_FILE_NAME), &reason);
+    LockResult locked = holdOutputFolder(&lock, request.outputFolder, &reason);
     if (locked == LOCK_HELD_ELSEWHERE)
         return failure("another report is being written into " + where);
     if (locked == LOCK_FAILED)
         return failure("cannot write the report into " + where + ": " + reason);
-    removeLeftovers(request.outputFolder);
+    removeLeftovers(request.outputFolder, outputNames, OUTPUT_FILES);
     std::vector<LogSummary> logs(request.logs.size());
     uint64_t unreadable = 0;
     for (size_t i = 0; i < logs.size(); i++)
