@@ -1,4 +1,5 @@
-// Where the program keeps its files: a folder "morvick" in the roaming app data.
+// Where the program keeps its files: a folder "morvick" in the roaming app data, or
+// the program's own folder for a portable copy.
 #include "base/datafolder.h"
 
 #include <windows.h>
@@ -13,9 +14,41 @@
 static char dataFolder[PATH_SIZE];
 static bool dataFolderLooked;
 
+bool findProgramFolder(char* folder) {
+    DWORD length = GetModuleFileNameA(NULL, folder, PATH_SIZE);
+    char* name = (length > 0 && length < PATH_SIZE) ? strrchr(folder, '\\') : NULL;
+    if (name == NULL) {
+        folder[0] = '\0';
+        return false;
+    }
+    // A drive's root keeps its backslash: "C:" alone names the drive's current folder.
+    if (name == folder + 2 && folder[1] == ':')
+        name[1] = '\0';
+    else
+        name[0] = '\0';
+    return true;
+}
+
+// A copy run from a folder of its own (a USB stick, a locked-down PC) keeps its files
+// there when the file PORTABLE_MARKER stands beside it.
+static bool findPortableFolder(char* folder) {
+    char marker[PATH_SIZE];
+    if (!findProgramFolder(folder))
+        return false;
+    strcpy(marker, folder);
+    if (!joinPath(marker, PORTABLE_MARKER))
+        return false;
+    DWORD attributes = GetFileAttributesA(marker);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 static void lookUpDataFolder() {
     dataFolderLooked = true;
     char found[PATH_SIZE];
+    if (findPortableFolder(found)) {
+        strcpy(dataFolder, found);
+        return;
+    }
     if (!callSHGetSpecialFolderPathA(NULL, found, CSIDL_APPDATA, FALSE))
         return;
     if (!joinPath(found, "morvick"))

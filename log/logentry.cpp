@@ -168,10 +168,12 @@ bool readLogLine(LogLineReader* reader, const char* bytes, size_t length, LogEnt
     bool sameHour = reader->hourKnown && length >= HOUR_TEXT_LENGTH &&
                     memcmp(bytes, reader->hourText, HOUR_TEXT_LENGTH) == 0;
     if (!sameHour) {
-        if (!parseLogHour(bytes, length, &reader->hour))
+        reader->lineInHour = parseLogHour(bytes, length, &reader->hour);
+        if (!reader->lineInHour)
             return false;
         memcpy(reader->hourText, bytes, HOUR_TEXT_LENGTH);
         reader->hourKnown = true;
     }
+    reader->lineInHour = true;
     return parseLogLineInHour(bytes, length, reader->hour, entry);
 }

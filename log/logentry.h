@@ -50,6 +50,8 @@ struct LogLineReader {
     bool hourKnown;
     char hourText[HOUR_TEXT_LENGTH]; // the first bytes of the line the hour was read from
     LocalTime hour;
+    bool lineInHour; // the last line given began with the real date and hour in hour,
+                     // whether or not the rest of it could be read
 };
 
 // What parseLogLine does, for the next line of the reader's log; a reader starts

@@ -54,7 +54,7 @@ std::string hourStartText(HourKey hour) {
 }
 
 void writeEventsHeader(OutputFile* events) {
-    putText(events, "log,line,time,event,value\r\n");
+    putText(events, "log,line,time,event,value,change\r\n");
 }
 
 // Each name with the commas around it, padded to one size: a row copies the whole
@@ -76,14 +76,21 @@ static const EventField eventFields[EVENT_KINDS] = {
     EVENT_FIELD("logging_disabled"),
 };
 
+// What an event adds to the net, so that a spreadsheet's sum of the column is the net.
+// Copied as a whole slot, as the event fields are.
+enum { CHANGE_FIELD_SLOT = 4 };
+static const char changeFields[EVENT_KINDS][CHANGE_FIELD_SLOT] = {",1", ",-1", ",0", ",0",
+                                                                  ",0", ",0",  ",0"};
+
 // A log writes a row per line: it is put together in place, and the counter value is
 // copied from the line, which holds it in just the digits the row needs.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
-    // Each piece in the order it is written: label, line number, time, event, value.
+    // Each piece in the order it is written: label, line number, time, event, value,
+    // change.
     enum {
         LONGEST_ROW_BESIDES_LABEL = 1 + LINE_NUMBER_DIGITS + 1 + TIMESTAMP_LENGTH +
-                                    EVENT_FIELD_SLOT + COUNTER_VALUE_DIGITS + 2
+                                    EVENT_FIELD_SLOT + COUNTER_VALUE_DIGITS + CHANGE_FIELD_SLOT + 2
     };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
@@ -109,6 +116,8 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
         copyShort(next, line.bytes + from, to - from);
         next += to - from;
     }
+    memcpy(next, changeFields[entry.event], CHANGE_FIELD_SLOT);
+    next += entry.event == EVENT_CANCEL ? 3 : 2;
     *next++ = '\r';
     *next++ = '\n';
     events->used += next - start;

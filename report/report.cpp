@@ -33,11 +33,16 @@ struct Reading {
     std::string csvLabel;
     std::string pageLabel;
     LogLineReader reader;
+    int64_t fromDay, toDay; // 0 for no limit
 };
 
+static bool dayInPeriod(const Reading& reading, int64_t day) {
+    return (reading.fromDay == 0 || day >= reading.fromDay) &&
+           (reading.toDay == 0 || day <= reading.toDay);
+}
+
 // Lines mostly come in time order: the first comparison is usually the only one.
-static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const char* timestamp) {
-    int64_t time = hour * 10000 + entry.time.minute * 100 + entry.time.second;
+static void noteTime(LogSummary* log, Moment time, const char* timestamp) {
     if (log->lastEvent[0] == '\0') {
         log->firstEventTime = log->lastEventTime = time;
         memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
@@ -54,20 +59,38 @@ static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const
 static_assert((int)KEPT_LINE_BYTES > (int)LONGEST_LOG_LINE,
               "a line the program writes is kept whole");
 
+// An unreadable line that still begins with a real date belongs to that day.
+static bool undatedOrInPeriod(const Reading& reading) {
+    return !reading.reader.lineInHour ||
+           dayInPeriod(reading, dayOf(hourKeyOf(reading.reader.hour)));
+}
+
 static void takeLine(const LogLine& line, void* context) {
     Reading* reading = (Reading*)context;
     LogSummary* log = reading->log;
     log->lines++;
     LogEntry entry;
-    // A line cut to its kept bytes is longer than any the program writes.
-    if (line.length == line.keptLength &&
-        readLogLine(&reading->reader, line.bytes, line.keptLength, &entry)) {
-        // Only a readable line puts its hour in the table: every hour there is written.
+    // A line cut to its kept bytes is longer than any the program writes; the reader
+    // still reads its hour.
+    bool readable = readLogLine(&reading->reader, line.bytes, line.keptLength, &entry) &&
+                    line.length == line.keptLength;
+    if (readable) {
+        // The counter's trail runs through days outside the period too: a gap's size
+        // depends on the lines before it.
         HourKey hour = hourKeyOf(entry.time);
-        addEvent(totalsOfHour(&log->table, hour), entry.event);
-        noteTime(log, hour, entry, line.bytes);
+        Moment at = hour * 10000 + entry.time.minute * 100 + entry.time.second;
+        int64_t unlogged = followEvent(&log->gaps, at, entry.event, entry.value);
+        if (!dayInPeriod(*reading, dayOf(hour)))
+            return;
+        // Only a readable line puts its hour in the table: every hour there is written.
+        EventTotals* totals = totalsOfHour(&log->table, hour);
+        addEvent(totals, entry.event);
+        totals->unlogged += unlogged;
+        noteTime(log, at, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
+        if (!undatedOrInPeriod(*reading))
+            return;
         log->unreadableLines++;
         writeUnreadableRow(reading->unreadableRows, reading->pageLabel, line);
     }
@@ -109,8 +132,11 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
                            &outputs[UNREADABLE_ROWS],
                            csvField(log->source.label),
                            htmlTextOfUtf8(log->source.label),
-                           LogLineReader()};
+                           LogLineReader(),
+                           log->gaps.fromDay,
+                           log->gaps.toDay};
         read = readLogLines(file, takeLine, &reading);
+        endOfLog(&log->gaps);
         int error = errno;
         fclose(file);
         errno = error;
@@ -160,9 +186,10 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
     if (logs->size() > 1)
         tables.push_back(LabelledTable{ALL_LOGS_LABEL, &all});
     writeTotalsFile(&outputs[TOTALS_FILE], tables);
-    bool written = closeOutput(&outputs[UNREADABLE_ROWS]) &&
-                   writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL,
-                             outputs[UNREADABLE_ROWS].tempPath.c_str());
+    bool written =
+        closeOutput(&outputs[UNREADABLE_ROWS]) &&
+        writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL, request.fromDay,
+                  request.toDay, outputs[UNREADABLE_ROWS].tempPath.c_str());
     for (int i = 0; i < UNREADABLE_ROWS && written; i++)
         written = closeOutput(&outputs[i]);
     if (!written) {
@@ -190,8 +217,11 @@ static int writeReport(const ReportRequest& request) {
     removeLeftovers(request.outputFolder, outputNames, OUTPUT_FILES);
     std::vector<LogSummary> logs(request.logs.size());
     uint64_t unreadable = 0;
-    for (size_t i = 0; i < logs.size(); i++)
+    for (size_t i = 0; i < logs.size(); i++) {
         logs[i].source = request.logs[i];
+        logs[i].gaps.fromDay = request.fromDay;
+        logs[i].gaps.toDay = request.toDay;
+    }
     OutputFile outputs[OUTPUT_FILES] = {};
     bool written = writeOutputs(request, &logs, outputs, &problem);
     discardAll(outputs);

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-int64_t dayOf(HourKey hour) {
-    return hour / 100;
-}
-
 int64_t netOf(const EventTotals& totals) {
     return totals.counts - totals.cancels;
 }
@@ -24,10 +20,17 @@ static int64_t resetsOf(const EventTotals& totals) {
 static int64_t sessionsOf(const EventTotals& totals) {
     return totals.sessions;
 }
+static int64_t unloggedOf(const EventTotals& totals) {
+    return totals.unlogged;
+}
 
 const TotalsColumn totalsColumns[TOTALS_COLUMNS] = {
-    {"counts", "Counts", countsOf}, {"cancels", "Cancels", cancelsOf},    {"net", "Net", netOf},
-    {"resets", "Resets", resetsOf}, {"sessions", "Sessions", sessionsOf},
+    {"counts", "Counts", countsOf},
+    {"cancels", "Cancels", cancelsOf},
+    {"net", "Net", netOf},
+    {"resets", "Resets", resetsOf},
+    {"sessions", "Sessions", sessionsOf},
+    {"unlogged", "Unlogged", unloggedOf},
 };
 
 void addTotals(EventTotals* sum, const EventTotals& more) {
@@ -35,6 +38,7 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->cancels += more.cancels;
     sum->resets += more.resets;
     sum->sessions += more.sessions;
+    sum->unlogged += more.unlogged;
 }
 
 EventTotals* findOrAddHour(HourTable* table, HourKey hour) {

@@ -3,10 +3,12 @@
 # the whole report's time, into a new output folder (as a first run writes it) and over
 # an earlier report (where replacing the files costs the file system more), as ratios
 # to `cat LOG > /dev/null` and to mawk computing only the hourly net totals, in the
-# same run, and its peak memory.
-# With BASELINE_REV (a git revision) that revision's report is built too and measured
-# in the same run, row by row beside this tree's, and both must write the very same
-# files, on the generated logs and on a hostile one.
+# same run, and its peak memory; then a year of three doors (about 1,500,000 lines):
+# time, peak memory and the page's size.
+# With BASELINE_REV (a git revision) that revision's report is built too, or with
+# BASELINE_REPORT=PATH an earlier build is taken, and measured in the same run, row by
+# row beside this tree's; both must write the very same files, on the generated logs
+# and on a hostile one.
 # Usage: tools/bench-report.sh [BUILD_DIR [BASELINE_REV]]   (default build/bench-report)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +31,8 @@ if [ -n "$baseline_rev" ]; then
     git -C "$root" archive "$baseline_rev" | tar -x -C "$build/baseline-source"
     build_report "$build/baseline-source" "$build/baseline"
     reports=("baseline:$build/baseline/morvick-report" "${reports[@]}")
+elif [ -n "${BASELINE_REPORT:-}" ]; then
+    reports=("baseline:$BASELINE_REPORT" "${reports[@]}")
 fi
 data="$build/bench-data"
 mkdir -p "$data"
@@ -177,3 +181,49 @@ if [ ${#reports[@]} -gt 1 ]; then
     echo "same files from every build on every log, the hostile one too"
 fi
 rm -f "$data/copy.txt"
+
+# A year of three doors: 2026, each door open from about 08:00 to 17:00 every day but
+# Sunday, busier on Saturdays, about 500,000 lines each, 1,500,000 together.
+make_year() {
+    /usr/bin/python3 - "$1" "$2" "$3" <<'PY'
+import datetime, random, sys
+seed, per_day, path = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+random.seed(seed)
+out, count = [], 0
+for d in range(365):
+    day = datetime.datetime(2026, 1, 1) + datetime.timedelta(days=d)
+    if day.weekday() == 6:
+        continue
+    start = day.replace(hour=8, minute=random.randint(0, 20))
+    out.append(start.strftime("%Y-%m-%d %H:%M:%S") + " - Session Start\n")
+    busy = per_day * (1.4 if day.weekday() == 5 else 1.0) * random.uniform(0.7, 1.1)
+    for second in sorted(random.randint(0, 9 * 3600) for _ in range(int(busy))):
+        stamp = (start + datetime.timedelta(seconds=second)).strftime("%Y-%m-%d %H:%M:%S")
+        if random.random() < 0.03 and count > 0:
+            count -= 1
+            out.append(stamp + " - Cancel Previous Count\n")
+        else:
+            count += 1
+            out.append(stamp + " - Count %d\n" % count)
+    out.append((start + datetime.timedelta(hours=9, minutes=1)).strftime("%Y-%m-%d %H:%M:%S")
+               + " - Session End\n")
+with open(path, "w", newline="") as f:
+    f.writelines(out)
+PY
+}
+year_logs=()
+for door in north:1:1850 south:2:1650 east:3:1550; do
+    IFS=: read -r name seed per_day <<<"$door"
+    year_log="$data/year-$name-$per_day.txt"
+    [ -f "$year_log" ] || make_year "$seed" "$per_day" "$year_log"
+    year_logs+=("$name=$year_log")
+done
+year_lines=$(for log in "${year_logs[@]}"; do cat "${log#*=}"; done | wc -l)
+run_year() { "$report" -o "$data/year-out" "${year_logs[@]}"; }
+year_new_folder() { rm -rf "$data/year-out"; }
+year_s=$(PREPARE=year_new_folder fastest run_year)
+rm -rf "$data/year-out"
+year_peak=$(/usr/bin/time -f '%M' "$report" -o "$data/year-out" "${year_logs[@]}" 2>&1 >/dev/null |
+    tail -1)
+printf '\na year of three doors: %d lines, %.4f s, peak %d KB, page %d bytes\n' "$year_lines" \
+    "$year_s" "$year_peak" "$(stat -c %s "$data/year-out/morvick-report.html")"

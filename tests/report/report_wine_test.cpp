@@ -50,7 +50,8 @@ struct StartedReport {
 
 // Starts morvick-report.exe with a command line of wide characters, as a shell passes
 // it; several may run at once, each with a number of its own.
-static StartedReport startReport(const std::wstring& arguments, int number = 0) {
+static StartedReport startReport(const std::wstring& arguments, int number = 0,
+                                 const std::string& program = windowsPath(MORVICK_REPORT_EXE)) {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     StartedReport started = {};
@@ -68,7 +69,6 @@ static StartedReport startReport(const std::wstring& arguments, int number = 0) 
     startup.hStdInput = started.input;
     startup.hStdOutput = started.output;
     startup.hStdError = started.output;
-    std::string program = windowsPath(MORVICK_REPORT_EXE);
     std::wstring commandLine = L"\"" + std::wstring(program.begin(), program.end()) + L"\"";
     if (!arguments.empty())
         commandLine += L" " + arguments;
@@ -100,8 +100,10 @@ static ReportRun runReport(const std::wstring& arguments) {
     return finishReport(&started);
 }
 
-static ReportRun runReportWithoutArguments() {
-    return runReport(L"");
+static ReportRun
+runReportWithoutArguments(const std::string& program = windowsPath(MORVICK_REPORT_EXE)) {
+    StartedReport started = startReport(L"", 0, program);
+    return finishReport(&started);
 }
 
 static std::wstring wide(const std::string& utf8) {
@@ -186,18 +188,20 @@ TEST_F(ReportWineTest, WritesTheReportOfTheProgramsLogIntoTheDataFolder) {
     EXPECT_NE(run.output.find(reportFolder()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("cannot open the page"), std::string::npos) << run.output;
     EXPECT_EQ(readWholeFile(reportFolder() + "\\morvick-totals.csv"),
-              "log,period,start,counts,cancels,net,resets,sessions\r\n" + log +
-                  ",hour,2024-03-05 09:00,2,0,2,0,1\r\n" + log +
-                  ",hour,2024-03-05 10:00,0,1,-1,0,0\r\n" + log +
-                  ",hour,2024-03-05 17:00,0,0,0,0,0\r\n" + log + ",day,2024-03-05,2,1,1,0,1\r\n");
+              "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n" + log +
+                  ",hour,2024-03-05 09:00,2,0,2,0,1,0\r\n" + log +
+                  ",hour,2024-03-05 10:00,0,1,-1,0,0,0\r\n" + log +
+                  ",hour,2024-03-05 17:00,0,0,0,0,0,0\r\n" + log +
+                  ",day,2024-03-05,2,1,1,0,1,0\r\n");
     std::string events = readWholeFile(reportFolder() + "\\morvick-events.csv");
-    EXPECT_EQ(events.rfind("log,line,time,event,value\r\n" + log +
-                               ",1,2024-03-05 09:00:02,session_start,\r\n",
+    EXPECT_EQ(events.rfind("log,line,time,event,value,change\r\n" + log +
+                               ",1,2024-03-05 09:00:02,session_start,,0\r\n",
                            0),
               0u)
         << events;
-    EXPECT_NE(readWholeFile(reportFolder() + "\\morvick-report.html").find("<h2>2024-03-05</h2>"),
-              std::string::npos);
+    EXPECT_NE(
+        readWholeFile(reportFolder() + "\\morvick-report.html").find("<h3>Tuesday 2024-03-05</h3>"),
+        std::string::npos);
 }
 
 TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
@@ -209,6 +213,32 @@ TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
               std::string::npos)
         << run.output;
     EXPECT_FALSE(fileExists(reportFolder()));
+}
+
+// A portable copy (portable.txt beside it) reports the log beside it into the report
+// folder beside it, and makes no %APPDATA%\morvick.
+TEST_F(ReportWineTest, APortableCopyReportsTheLogBesideItIntoItsOwnFolder) {
+    std::string exe = windowsPath(MORVICK_REPORT_EXE);
+    std::string copy = exe.substr(0, exe.find_last_of('\\')) + "\\portable-report";
+    std::string program = copy + "\\morvick-report.exe";
+    ASSERT_TRUE(CreateDirectoryA(copy.c_str(), NULL));
+    ASSERT_TRUE(CopyFileA(exe.c_str(), program.c_str(), FALSE));
+    writeWholeFile(copy + "\\portable.txt", "Keeps its files in this folder.\r\n");
+    std::string log = copy + "\\morvicklog.txt";
+    writeWholeFile(log, "2024-03-05 09:00:15 - Count 1\n");
+
+    ReportRun run = runReportWithoutArguments(program);
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    std::string totals = readWholeFile(copy + "\\report\\morvick-totals.csv");
+    EXPECT_NE(totals.find(log + ",day,2024-03-05,1,0,1,0,0,0\r\n"), std::string::npos) << totals;
+    EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
+
+    for (const char* name : {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"})
+        DeleteFileA((copy + "\\report\\" + name).c_str());
+    RemoveDirectoryA((copy + "\\report").c_str());
+    for (const char* name : {"morvick-report.exe", "portable.txt", "morvicklog.txt"})
+        DeleteFileA((copy + "\\" + name).c_str());
+    RemoveDirectoryA(copy.c_str());
 }
 
 static const char* const reportNames[] = {"morvick-events.csv", "morvick-totals.csv",
@@ -304,8 +334,8 @@ TEST(ReportFilesTest, LabelsAndPathsOutsideTheCodePageKeepTheirCharacters) {
     ReportRun run = runReport(L"-o \"" + out + L"\" " + wide(north) + L"=\"" + log + L"\"");
     ASSERT_EQ(run.exitCode, 0u) << run.output;
     EXPECT_EQ(readWideFile(out + L"\\morvick-events.csv"),
-              "\xEF\xBB\xBFlog,line,time,event,value\r\n" + north +
-                  ",1,2024-03-05 09:00:15,count,1\r\n");
+              "\xEF\xBB\xBFlog,line,time,event,value,change\r\n" + north +
+                  ",1,2024-03-05 09:00:15,count,1,1\r\n");
     EXPECT_NE(readWideFile(out + L"\\morvick-report.html").find("<td>&#x5317;</td>"),
               std::string::npos);
     removeFolder(folder);

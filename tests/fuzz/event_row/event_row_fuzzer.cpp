@@ -27,8 +27,9 @@ static std::string expectedRow(const std::string& label, uint64_t number, const 
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET)
         snprintf(value, sizeof value, "%d", entry.value);
     char rest[128];
-    int length = snprintf(rest, sizeof rest, ",%" PRIu64 ",%.19s,%s,%s\r\n", number, line,
-                          eventNames[entry.event], value);
+    int change = entry.event == EVENT_COUNT ? 1 : entry.event == EVENT_CANCEL ? -1 : 0;
+    int length = snprintf(rest, sizeof rest, ",%" PRIu64 ",%.19s,%s,%s,%d\r\n", number, line,
+                          eventNames[entry.event], value, change);
     return label + std::string(rest, length);
 }
 
