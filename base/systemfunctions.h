@@ -81,3 +81,8 @@ inline HINSTANCE callShellExecuteA(HWND window, const char* operation, const cha
     return function != NULL ? function(window, operation, file, parameters, directory, show)
                             : (HINSTANCE)(UINT_PTR)32;
 }
+
+// ShellExecuteA answers a number above 32 for success.
+inline bool shellRequestFailed(HINSTANCE result) {
+    return (UINT_PTR)result <= 32;
+}

@@ -12,6 +12,7 @@
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
+#include "log/logline.h"
 #include "res/messages.h"
 #include "res/resource.h"
 
@@ -20,17 +21,10 @@ static const DWORD BLOCK_SIZE = 1 << 20;
 
 enum { REASON_SIZE = 256 };
 
-// The system's own words for an error code.
-static void describeError(DWORD error, char* reason) {
-    reason[0] = '\0';
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0,
-                   reason, REASON_SIZE, NULL);
-}
-
 // Shows text with the system's reason, in an error box with no owner.
 static void showFailure(const char* text, DWORD error) {
     char reason[REASON_SIZE];
-    describeError(error, reason);
+    systemReasonText(error, reason, sizeof reason);
     char message[2 * REASON_SIZE];
     wsprintfA(message, "%s\n\n%s", text, reason);
     showRequestError(message, CAPTION_LOG_VIEWER);
@@ -81,9 +75,7 @@ static bool keepPending(PendingLine& pending, const char* piece, size_t length) 
 static size_t entryLength(const char* line, size_t length, bool cut) {
     if (cut || length > ENTRY_LIMIT)
         return ENTRY_LIMIT;
-    if (length > 0 && line[length - 1] == '\r')
-        length--;
-    return length;
+    return withoutFinalReturn(line, length);
 }
 
 // Calls addLine for every line of the file with the text of its entry (see
@@ -177,7 +169,7 @@ static void showLog(HWND dialog) {
         if (file != INVALID_HANDLE_VALUE)
             error = block == NULL ? ERROR_NOT_ENOUGH_MEMORY : GetLastError();
         char reason[REASON_SIZE];
-        describeError(error, reason);
+        systemReasonText(error, reason, sizeof reason);
         showSingleEntry(list, MESSAGE_LOG_NOT_READ);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)reason);
     }
@@ -195,7 +187,7 @@ static void browseLogFolder() {
     createDataFolder(appPaths.logFolderPath);
     HINSTANCE result =
         callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
-    if ((UINT_PTR)result <= 32)
+    if (shellRequestFailed(result))
         showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
 
@@ -217,7 +209,6 @@ INT_PTR CALLBACK logViewerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
         if (wParam == IDC_BROWSELOGFOLDER) {
             browseLogFolder();
             return TRUE;

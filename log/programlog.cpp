@@ -12,12 +12,11 @@
 #include "base/datafolder.h"
 #include "res/messages.h"
 
-static char timestampText[TIMESTAMP_SIZE];
-
 void initLogPaths() {
     findDataFolder(appPaths.logFolderPath);
     strcpy(appPaths.logFilePath, appPaths.logFolderPath);
-    appendFileName(appPaths.logFilePath, "/morvicklog.txt");
+    if (!joinPath(appPaths.logFilePath, LOG_FILE_NAME))
+        appPaths.logFilePath[0] = '\0';
 }
 
 void formatTimestamp(char* timestamp) {
@@ -27,18 +26,18 @@ void formatTimestamp(char* timestamp) {
     formatTimestampText(timestamp, time);
 }
 
-static bool writeComposedLine() {
+static bool writeLine(const char* line) {
     if (appPaths.logFilePath[0] == '\0')
         return false;
     FILE* file = fopen(appPaths.logFilePath, "ab+");
     if (file == NULL)
         return false;
-    bool written = fprintf(file, "%s\n", composedLine) >= 0;
+    bool written = fprintf(file, "%s\n", line) >= 0;
     return (fclose(file) == 0) && written;
 }
 
-bool appendLogLine() {
-    if (!writeComposedLine()) {
+bool appendLogLine(const char* line) {
+    if (!writeLine(line)) {
         // The line is dropped; the next event tries again.
         showWriteError(MESSAGE_LOG_NOT_WRITTEN);
         return false;
@@ -47,9 +46,11 @@ bool appendLogLine() {
 }
 
 void logEvent(const char* text, const char* suffix) {
-    formatTimestamp(timestampText);
-    composeLogLine(timestampText, text, suffix);
-    appendLogLine();
+    char timestamp[TIMESTAMP_SIZE];
+    formatTimestamp(timestamp);
+    char line[LOG_LINE_SIZE];
+    composeLogLine(line, timestamp, text, suffix);
+    appendLogLine(line);
 }
 
 void logSessionStart() {

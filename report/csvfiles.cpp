@@ -90,7 +90,7 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     // change.
     enum {
         LONGEST_ROW_BESIDES_LABEL = 1 + LINE_NUMBER_DIGITS + 1 + TIMESTAMP_LENGTH +
-                                    EVENT_FIELD_SLOT + COUNTER_VALUE_DIGITS + CHANGE_FIELD_SLOT + 2
+                                    EVENT_FIELD_SLOT + LONGEST_COUNTER_VALUE + CHANGE_FIELD_SLOT + 2
     };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
@@ -110,9 +110,9 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
     next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
-        // The line was read whole: its value is at most COUNTER_VALUE_DIGITS digits.
-        size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
-        size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
+        // The line was read whole: its value is at most LONGEST_COUNTER_VALUE digits.
+        size_t from = TIMESTAMP_LENGTH + eventTexts[entry.event].length;
+        size_t to = withoutFinalReturn(line.bytes, line.keptLength);
         copyShort(next, line.bytes + from, to - from);
         next += to - from;
     }

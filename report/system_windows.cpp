@@ -9,15 +9,18 @@
 #include <errno.h>
 #include <shellapi.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/errorbox.h"
+#include "base/systemfunctions.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
-                                  error, 0, text, sizeof text, NULL);
+    systemReasonText(error, text, sizeof text);
+    size_t length = strlen(text);
     while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
                           text[length - 1] == '.' || text[length - 1] == ' '))
         length--;
@@ -83,7 +86,7 @@ bool findDefaultReport(std::string* logPath, std::string* reportFolder) {
     if (MultiByteToWideChar(CP_ACP, 0, folder, -1, wideFolder, PATH_SIZE) == 0)
         return false;
     std::string path = utf8(wideFolder);
-    *logPath = path + "\\morvicklog.txt";
+    *logPath = path + "\\" LOG_FILE_NAME;
     *reportFolder = path + "\\report";
     return true;
 }
@@ -168,10 +171,8 @@ void unlockFile(FileLock* lock) {
 }
 
 bool openInBrowser(const std::string& page, std::string* reason) {
-    // ShellExecute answers a number above 32 for success.
-    INT_PTR result =
-        (INT_PTR)ShellExecuteW(NULL, L"open", wide(page).c_str(), NULL, NULL, SW_SHOWNORMAL);
-    if (result > 32)
+    if (!shellRequestFailed(
+            ShellExecuteW(NULL, L"open", wide(page).c_str(), NULL, NULL, SW_SHOWNORMAL)))
         return true;
     *reason = lastErrorText(GetLastError());
     return false;

@@ -4,19 +4,21 @@
 
 #include <string.h>
 
+#include "base/apppaths.h"
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "res/messages.h"
 
 void openHelpFile(HWND window) {
-    char path[MAX_PATH];
+    char path[PATH_SIZE];
     DWORD length = GetModuleFileNameA(NULL, path, sizeof path);
     char* name = (length > 0 && length < sizeof path) ? strrchr(path, '\\') : NULL;
-    UINT_PTR result = 0;
-    if (name != NULL && (size_t)(name + 1 - path) + sizeof "morvickhelp.chm" <= sizeof path) {
-        strcpy(name + 1, "morvickhelp.chm");
-        result = (UINT_PTR)callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
+    HINSTANCE result = NULL;
+    if (name != NULL) {
+        name[1] = '\0'; // the program's folder, with its backslash
+        if (joinPath(path, "morvickhelp.chm"))
+            result = callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
     }
-    if (result <= 32)
+    if (shellRequestFailed(result))
         showRequestError(MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED);
 }
