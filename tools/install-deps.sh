@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686 wine wine32:i386 xvfb x11-utils xdotool imagemagick
   fonts-liberation fonts-dejavu-core fonts-wine sox python3-pefile
   fp-utils libchm-bin libchm-dev nsis zip unzip osslsigncode openssl
-  libreoffice-calc-nogui python3-openpyxl chromium time
+  libreoffice-calc-nogui python3-openpyxl chromium time mawk
 )
 
 missing=()
