@@ -12,6 +12,7 @@
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
+#include "log/programlog.h"
 #include "res/messages.h"
 #include "res/resource.h"
 
@@ -208,6 +209,8 @@ static void deleteLog(HWND dialog) {
         showFailure(MESSAGE_LOG_NOT_DELETED, GetLastError());
         return;
     }
+    // The lines that wait for the log are its newest: they go with it.
+    discardWaitingLines();
     showSingleEntry(GetDlgItem(dialog, IDC_LOGLIST), EMPTY_LOG);
 }
 

@@ -12,6 +12,15 @@
 #define CAPTION_WRITE_ERROR "An unexpected error has occurred!"
 #define MESSAGE_LOG_NOT_WRITTEN "Cannot write to program log!"
 #define MESSAGE_PREFERENCES_NOT_WRITTEN "Cannot write to user preferences file!"
+// The end of a run whose lines still cannot be written (one line each, as the help's
+// test reads them)
+// clang-format off
+#define MESSAGE_LOG_LINES_KEPT "Cannot write to program log! The lines not yet in it are kept in morvicklog-unwritten.txt in the data folder, and the next start adds them to the log."
+#define MESSAGE_LOG_LINES_LOST "Cannot write to program log! The lines not yet in it could not be kept either and are lost."
+// clang-format on
+// The main window's title while lines wait, after "Morvick - "
+#define MESSAGE_LOG_LINES_WAITING "%lu counts not yet in the log"
+#define MESSAGE_LOG_LINE_WAITING "1 count not yet in the log"
 
 // The Preferences dialog's limits: the text takes the limit, the caption names the field
 #define MESSAGE_VALUE_CUT "Maximum exceeded! Value set to %d"

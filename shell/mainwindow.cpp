@@ -15,6 +15,7 @@
 #include "shell/globals.h"
 #include "shell/help.h"
 #include "shell/splash.h"
+#include "shell/windowtitle.h"
 
 enum { BUTTON_WIDTH = 80, BUTTON_HEIGHT = 40, BUTTON_STEP = 90 };
 
@@ -72,6 +73,7 @@ static bool sessionEnded = false;
 // the controls, the font and the brush are not checked: creation always goes on.
 static void createMainWindow(HWND window) {
     sessionEnded = false;
+    initWindowTitle(window);
     initPreferencesPath();
     loadPreferences();
     if (preferences.showStartupScreen == 1)
@@ -101,6 +103,8 @@ static void endSession() {
     sessionEnded = true;
     if (preferences.loggingEnabled == 1)
         logSessionEnd();
+    else
+        closeProgramLog();
 }
 
 static void destroyMainWindow() {
