@@ -104,7 +104,7 @@ static bool copyAside(HANDLE log) {
         return false;
     char* block = (char*)malloc(COPY_BLOCK);
     bool copied = block != NULL;
-    for (DWORD got = 0; copied; ) {
+    for (DWORD got = 0; copied;) {
         copied = ReadFile(aside, block, COPY_BLOCK, &got, NULL) != 0;
         if (!copied || got == 0)
             break;
@@ -260,7 +260,7 @@ void closeProgramLog() {
     }
     bool kept = waitingInMemory == 0 || setAside(waitingInMemory);
     waitingChanged();
-    showWriteError(kept ? MESSAGE_LOG_LINES_KEPT : MESSAGE_LOG_LINES_LOST);
+    showLastWriteError(kept ? MESSAGE_LOG_LINES_KEPT : MESSAGE_LOG_LINES_LOST);
 }
 
 void discardWaitingLines() {

@@ -19,8 +19,8 @@
 #define MESSAGE_LOG_LINES_LOST "Cannot write to program log! The lines not yet in it could not be kept either and are lost."
 // clang-format on
 // The main window's title while lines wait, after "Morvick - "
-#define MESSAGE_LOG_LINES_WAITING "%lu counts not yet in the log"
-#define MESSAGE_LOG_LINE_WAITING "1 count not yet in the log"
+#define TITLE_LOG_LINES_WAITING "%lu counts not yet in the log"
+#define TITLE_LOG_LINE_WAITING "1 count not yet in the log"
 
 // The Preferences dialog's limits: the text takes the limit, the caption names the field
 #define MESSAGE_VALUE_CUT "Maximum exceeded! Value set to %d"

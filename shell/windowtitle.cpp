@@ -24,9 +24,9 @@ void updateWindowTitle() {
     char part[TITLE_SIZE];
     size_t waiting = waitingLogLines();
     if (waiting == 1)
-        addPart(title, MESSAGE_LOG_LINE_WAITING);
+        addPart(title, TITLE_LOG_LINE_WAITING);
     else if (waiting > 1) {
-        wsprintfA(part, MESSAGE_LOG_LINES_WAITING, (unsigned long)waiting);
+        wsprintfA(part, TITLE_LOG_LINES_WAITING, (unsigned long)waiting);
         addPart(title, part);
     }
     SetWindowTextA(titledWindow, title);

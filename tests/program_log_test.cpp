@@ -272,3 +272,53 @@ TEST_F(ProgramLogTest, APathThatWouldNotFitIsLeftEmptyAndEveryLineReportsIt) {
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].text, LOG_ERROR_TEXT);
 }
+
+// A write that runs out of room leaves no part of its line in the log: the log is cut
+// back, the line waits, and once there is room it goes in whole after the lines before
+// it. Run by the program_log_full_disk test on a tmpfs of 64 KB.
+TEST_F(ProgramLogTest, OnAFullDiskALineIsInTheLogWholeOrNotAtAll) {
+    const char* disk = getenv("MORVICK_FULL_DISK");
+    if (disk == NULL)
+        GTEST_SKIP() << "needs the small disk of the program_log_full_disk test";
+    bool held = std::string(disk) == "held";
+    std::string folder = held ? dataFolder() : windowsPath(disk);
+    strcpy(appPaths.logFolderPath, folder.c_str());
+    strcpy(appPaths.logFilePath, (folder + "\\morvicklog.txt").c_str());
+    // The log ends a few bytes before the end of its page, so that the next line
+    // begins in room the file has and runs out where it has none.
+    std::string earlier = std::string(4089, 'x') + "\n";
+    writeWholeFile(appPaths.logFilePath, earlier);
+    std::string filler = folder + "\\filler";
+    {
+        MessageBoxAnswerer answerer;
+        HeldFile* holder = nullptr;
+        if (held) {
+            holder = new HeldFile(appPaths.logFilePath);
+        } else {
+            HANDLE file = CreateFileA(filler.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, NULL);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE);
+            std::string page(4096, 'f');
+            DWORD written = 0;
+            while (WriteFile(file, page.data(), (DWORD)page.size(), &written, NULL) &&
+                   written == page.size()) {
+            }
+            CloseHandle(file);
+        }
+        logEvent(" - Count ", "1");
+        delete holder;
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, LOG_ERROR_TEXT);
+    }
+    EXPECT_EQ(readWholeFile(appPaths.logFilePath), earlier) << "part of a line stayed";
+    EXPECT_EQ(waitingLogLines(), 1u);
+    DeleteFileA(filler.c_str());
+    logEvent(" - Count ", "2");
+    std::string log = readWholeFile(appPaths.logFilePath);
+    ASSERT_EQ(log.substr(0, earlier.size()), earlier);
+    std::vector<std::string> lines = linesOf(log.substr(earlier.size()));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(19), " - Count 1");
+    EXPECT_EQ(lines[1].substr(19), " - Count 2");
+    DeleteFileA(appPaths.logFilePath);
+}
