@@ -42,3 +42,7 @@
 #define MESSAGE_LOG_NOT_DELETED "Unable to delete the program log."
 #define MESSAGE_LOG_EMPTY "The program log is empty."
 #define MESSAGE_LOG_NOT_READ "The program log cannot be read."
+// clang-format off
+#define MESSAGE_EARLIER_LINES_NOT_SHOWN "Only the newest 1,000,000 lines are shown here; %s earlier lines are not. The whole log opens in a text editor or in morvick-report."
+#define MESSAGE_LOG_LIST_FULL "The list can take no more entries, so the rest of the log is not shown here. The whole log opens in a text editor or in morvick-report."
+// clang-format on
