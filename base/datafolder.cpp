@@ -7,6 +7,7 @@
 
 #include "base/systemfunctions.h"
 #include "base/apppaths.h"
+#include "base/widepath.h"
 
 // The data folder as the first lookup found it, for the whole run: empty when it could
 // not be determined.
@@ -15,8 +16,10 @@ static bool dataFolderLooked;
 
 static void lookUpDataFolder() {
     dataFolderLooked = true;
+    wchar_t roaming[MAX_PATH];
     char found[PATH_SIZE];
-    if (!callSHGetSpecialFolderPathA(NULL, found, CSIDL_APPDATA, FALSE))
+    if (!callSHGetSpecialFolderPathW(NULL, roaming, CSIDL_APPDATA, FALSE) ||
+        !utf8Path(roaming, found))
         return;
     if (!joinPath(found, "morvick"))
         return;
@@ -32,5 +35,5 @@ void findDataFolder(char* folder) {
 }
 
 void createDataFolder(const char* folder) {
-    CreateDirectoryA(folder, NULL);
+    CreateDirectoryW(widePath(folder).text, NULL);
 }

@@ -1,4 +1,5 @@
-// The data folder: "morvick" in the user's roaming application-data folder.
+// The data folder: "morvick" in the user's roaming application-data folder, as a UTF-8
+// path (base/widepath.h).
 #pragma once
 
 // Fills folder (PATH_SIZE bytes) with the data folder and asks for it to be created;

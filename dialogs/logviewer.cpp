@@ -14,6 +14,7 @@
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
+#include "base/widepath.h"
 #include "log/programlog.h"
 #include "res/messages.h"
 #include "res/resource.h"
@@ -283,7 +284,7 @@ static void showLog(HWND dialog) {
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
 
-    HANDLE file = CreateFileA(appPaths.logFilePath, GENERIC_READ,
+    HANDLE file = CreateFileW(widePath(appPaths.logFilePath).text, GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     DWORD error = GetLastError();
@@ -311,8 +312,8 @@ static void showLog(HWND dialog) {
 static void browseLogFolder() {
     // An existing folder is the normal case; the shell reports any other failure.
     createDataFolder(appPaths.logFolderPath);
-    HINSTANCE result =
-        callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
+    HINSTANCE result = callShellExecuteW(NULL, L"open", widePath(appPaths.logFolderPath).text, NULL,
+                                         NULL, SW_SHOWNORMAL);
     if ((UINT_PTR)result <= 32)
         showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
@@ -322,7 +323,8 @@ static void deleteLog(HWND dialog) {
                              MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     if (answer != IDYES)
         return;
-    if (!DeleteFileA(appPaths.logFilePath) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+    if (!DeleteFileW(widePath(appPaths.logFilePath).text) &&
+        GetLastError() != ERROR_FILE_NOT_FOUND) {
         showFailure(MESSAGE_LOG_NOT_DELETED, GetLastError());
         return;
     }

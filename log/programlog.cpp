@@ -13,6 +13,7 @@
 #include "base/apppaths.h"
 #include "base/errorbox.h"
 #include "base/datafolder.h"
+#include "base/widepath.h"
 #include "res/messages.h"
 
 static char timestampText[TIMESTAMP_SIZE];
@@ -70,8 +71,9 @@ static HANDLE openForAppend(const char* path, LARGE_INTEGER* length) {
                 break;
             createDataFolder(appPaths.logFolderPath);
         }
-        file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+        file = CreateFileW(widePath(path).text, GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, NULL);
     }
     if (file == INVALID_HANDLE_VALUE)
         return file;
@@ -98,8 +100,8 @@ static bool appendWhole(const char* path, const char* bytes, size_t length) {
 
 // Copies the unwritten file to the end of the log.
 static bool copyAside(HANDLE log) {
-    HANDLE aside = CreateFileA(unwrittenFilePath, GENERIC_READ, FILE_SHARE_READ, NULL,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE aside = CreateFileW(widePath(unwrittenFilePath).text, GENERIC_READ, FILE_SHARE_READ,
+                               NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (aside == INVALID_HANDLE_VALUE)
         return false;
     char* block = (char*)malloc(COPY_BLOCK);
@@ -129,7 +131,8 @@ static bool writeWaiting() {
     // The unwritten file goes once its lines are in the log, or they stay out of it:
     // a line must never be in both.
     if (written && waitingAside > 0)
-        written = DeleteFileA(unwrittenFilePath) || GetLastError() == ERROR_FILE_NOT_FOUND;
+        written =
+            DeleteFileW(widePath(unwrittenFilePath).text) || GetLastError() == ERROR_FILE_NOT_FOUND;
     if (!written)
         cutBack(log, before);
     CloseHandle(log);
@@ -208,8 +211,8 @@ size_t waitingLogLines() {
 }
 
 static size_t countLinesOf(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE file = CreateFileW(widePath(path).text, GENERIC_READ, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE)
         return 0;
     size_t lines = 0;
@@ -266,7 +269,7 @@ void closeProgramLog() {
 void discardWaitingLines() {
     waitingStart = waitingEnd = 0;
     waitingInMemory = 0;
-    if (DeleteFileA(unwrittenFilePath) || GetLastError() == ERROR_FILE_NOT_FOUND)
+    if (DeleteFileW(widePath(unwrittenFilePath).text) || GetLastError() == ERROR_FILE_NOT_FOUND)
         waitingAside = 0;
     waitingChanged();
 }

@@ -10,6 +10,7 @@
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/widepath.h"
 #include "prefs/preferences.h"
 #include "base/errorbox.h"
 #include "res/messages.h"
@@ -29,7 +30,8 @@ static bool writeFileWhole(const char* path) {
     appendFileName(temporaryPath, ".new");
     if (temporaryPath[0] == '\0')
         return false;
-    FILE* file = fopen(temporaryPath, "wb");
+    WidePath temporary = widePath(temporaryPath);
+    FILE* file = _wfopen(temporary.text, L"wb");
     if (file == NULL)
         return false;
     bool written = writePreferences(file, preferences);
@@ -37,10 +39,10 @@ static bool writeFileWhole(const char* path) {
     written = written && fflush(file) == 0 && _commit(_fileno(file)) == 0;
     written = (fclose(file) == 0) && written;
     if (written)
-        written = MoveFileExA(temporaryPath, path,
+        written = MoveFileExW(temporary.text, widePath(path).text,
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!written)
-        DeleteFileA(temporaryPath);
+        DeleteFileW(temporary.text);
     return written;
 }
 
@@ -53,7 +55,8 @@ bool savePreferences() {
 }
 
 void loadPreferences() {
-    FILE* file = appPaths.preferencesFilePath[0] ? fopen(appPaths.preferencesFilePath, "rb") : NULL;
+    WidePath path = widePath(appPaths.preferencesFilePath);
+    FILE* file = path.text[0] != L'\0' ? _wfopen(path.text, L"rb") : NULL;
     if (file == NULL) {
         setDefaultPreferences();
         savePreferences();

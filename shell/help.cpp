@@ -2,20 +2,23 @@
 // current directory, where a planted file could run script.
 #include "shell/help.h"
 
-#include <string.h>
+#include <wchar.h>
 
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "res/messages.h"
 
+// Wide, as the program's folder may have letters of no 8-bit code page in its path.
 void openHelpFile(HWND window) {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(NULL, path, sizeof path);
-    char* name = (length > 0 && length < sizeof path) ? strrchr(path, '\\') : NULL;
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(NULL, path, MAX_PATH);
+    wchar_t* name = (length > 0 && length < MAX_PATH) ? wcsrchr(path, L'\\') : NULL;
     UINT_PTR result = 0;
-    if (name != NULL && (size_t)(name + 1 - path) + sizeof "morvickhelp.chm" <= sizeof path) {
-        strcpy(name + 1, "morvickhelp.chm");
-        result = (UINT_PTR)callShellExecuteA(window, "open", path, "", "", SW_SHOWMAXIMIZED);
+    const wchar_t helpFile[] = L"morvickhelp.chm";
+    if (name != NULL &&
+        (size_t)(name + 1 - path) + sizeof helpFile / sizeof *helpFile <= MAX_PATH) {
+        wcscpy(name + 1, helpFile);
+        result = (UINT_PTR)callShellExecuteW(window, L"open", path, L"", L"", SW_SHOWMAXIMIZED);
     }
     if (result <= 32)
         showRequestError(MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED);
