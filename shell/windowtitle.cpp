@@ -7,7 +7,15 @@
 
 enum { TITLE_SIZE = 128 };
 
+// Drawing a new caption costs more than a count itself; in a burst of counts the title
+// follows at most this often, and shows the last change when the burst is over.
+static const DWORD TITLE_INTERVAL_MS = 250;
+
 static HWND titledWindow;
+static DWORD titleShownAt;
+static bool titleShownOnce;
+// The one-shot timer of a change not shown yet, or 0.
+static UINT_PTR titleTimer;
 
 void initWindowTitle(HWND window) {
     titledWindow = window;
@@ -30,8 +38,25 @@ void updateWindowTitle() {
         addPart(title, part);
     }
     SetWindowTextA(titledWindow, title);
+    titleShownAt = GetTickCount();
+    titleShownOnce = true;
+}
+
+static void CALLBACK showLateTitle(HWND, UINT, UINT_PTR, DWORD) {
+    KillTimer(NULL, titleTimer);
+    titleTimer = 0;
+    updateWindowTitle();
 }
 
 void showWaitingLogLines(size_t) {
-    updateWindowTitle();
+    if (titleTimer != 0)
+        return;
+    if (!titleShownOnce || GetTickCount() - titleShownAt >= TITLE_INTERVAL_MS) {
+        updateWindowTitle();
+        return;
+    }
+    titleTimer = SetTimer(NULL, 0, TITLE_INTERVAL_MS, showLateTitle);
+    // Without a timer the change shows now.
+    if (titleTimer == 0)
+        updateWindowTitle();
 }

@@ -58,7 +58,9 @@ TEST(WriteError, CountsUnderAnOpenErrorBoxOpenNoSecondOneAndTheNextFailureShowsI
     EXPECT_EQ(windowText(GetDlgItem(again, 0xFFFF)), LOG_ERROR_TEXT);
     clickOn(GetDlgItem(again, IDOK));
     ASSERT_TRUE(waitForClosed(again));
-    EXPECT_EQ(windowText(morvick.window), "Morvick - 51 counts not yet in the log");
+    EXPECT_TRUE(waitUntil([&] {
+        return windowText(morvick.window) == "Morvick - 51 counts not yet in the log";
+    })) << windowText(morvick.window);
 
     // With the folder back, the next count is logged after every count that waited, and
     // nothing more is reported.
@@ -70,7 +72,7 @@ TEST(WriteError, CountsUnderAnOpenErrorBoxOpenNoSecondOneAndTheNextFailureShowsI
     for (int count = 1; count <= 52; count++)
         counts.push_back(" - Count " + std::to_string(count));
     EXPECT_TRUE(waitUntil([&] { return logEvents() == counts; }));
-    EXPECT_EQ(windowText(morvick.window), "Morvick");
+    EXPECT_TRUE(waitUntil([&] { return windowText(morvick.window) == "Morvick"; }));
     EXPECT_TRUE(messageBoxesOf(morvick.processId()).empty());
     morvick.close();
     EXPECT_EQ(morvick.waitForExit(), 0u);
@@ -132,7 +134,9 @@ TEST(WriteError, CountsMadeWhileTheLogIsHeldReachTheLogWithTheirOwnTimesWhenItIs
             ASSERT_TRUE(morvick.bringToFront());
             ASSERT_TRUE(morvick.pressAndWaitForDisplay(VK_UP)) << "count " << count;
         }
-        EXPECT_EQ(windowText(morvick.window), "Morvick - 20 counts not yet in the log");
+        EXPECT_TRUE(waitUntil([&] {
+            return windowText(morvick.window) == "Morvick - 20 counts not yet in the log";
+        })) << windowText(morvick.window);
         Sleep(1100);
         releasedAt = timestampNow();
     }
@@ -191,7 +195,7 @@ TEST(WriteError, ASessionEndedWhileTheLogIsHeldHasItsLinesPutInByTheNextStart) {
                                                {" - Session End", " - Session Start"});
     EXPECT_TRUE(waitUntil([&] { return logEvents() == expected; }));
     EXPECT_FALSE(fileExists(unwritten));
-    EXPECT_EQ(windowText(morvick.window), "Morvick");
+    EXPECT_TRUE(waitUntil([&] { return windowText(morvick.window) == "Morvick"; }));
     morvick.close();
     EXPECT_EQ(morvick.waitForExit(), 0u);
 }
