@@ -4,6 +4,7 @@
 #include "prefs/preferencesfile.h"
 
 #include <windows.h>
+#include <errno.h>
 #include <io.h>
 #include <stdio.h>
 #include <string.h>
@@ -32,6 +33,12 @@ static bool writeFileWhole(const char* path) {
         return false;
     WidePath temporary = widePath(temporaryPath);
     FILE* file = _wfopen(temporary.text, L"wb");
+    if (file == NULL && errno == ENOENT) {
+        // The data folder was removed while the program runs: made again, as at start.
+        char folder[PATH_SIZE];
+        findDataFolder(folder);
+        file = _wfopen(temporary.text, L"wb");
+    }
     if (file == NULL)
         return false;
     bool written = writePreferences(file, preferences);
