@@ -36,12 +36,14 @@ size_t waitingLineLimit = 1000000;
 static const UINT RETRY_MILLISECONDS = 5000;
 // The retry timer of the thread, running only while lines wait.
 static UINT_PTR retryTimer;
+// The number of waiting lines the shell was last told.
 static size_t shownWaiting;
 
 static const DWORD COPY_BLOCK = 1 << 16;
 
 // Cuts a file back to the length it had before a write that failed, so that no part
-// of a line stays in it.
+// of a line stays in it. Not checked: when even this fails there is nothing left to
+// try, and the lines still wait.
 static void cutBack(HANDLE file, LARGE_INTEGER length) {
     if (SetFilePointerEx(file, length, NULL, FILE_BEGIN))
         SetEndOfFile(file);
@@ -98,12 +100,13 @@ static bool appendWhole(const char* path, const char* bytes, size_t length) {
     return written;
 }
 
-// Copies the unwritten file to the end of the log.
+// Copies the unwritten file to the end of the log. A file someone has removed holds
+// nothing to copy; one that cannot be read keeps every line waiting.
 static bool copyAside(HANDLE log) {
     HANDLE aside = CreateFileW(widePath(unwrittenFilePath).text, GENERIC_READ, FILE_SHARE_READ,
                                NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (aside == INVALID_HANDLE_VALUE)
-        return false;
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
     char* block = (char*)malloc(COPY_BLOCK);
     bool copied = block != NULL;
     for (DWORD got = 0; copied;) {
@@ -135,6 +138,7 @@ static bool writeWaiting() {
             DeleteFileW(widePath(unwrittenFilePath).text) || GetLastError() == ERROR_FILE_NOT_FOUND;
     if (!written)
         cutBack(log, before);
+    // Not checked: the writes went straight to the system, with no buffer to flush.
     CloseHandle(log);
     if (written) {
         waitingStart = waitingEnd = 0;

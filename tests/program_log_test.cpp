@@ -34,6 +34,15 @@ class ProgramLogTest : public ::testing::Test {
     }
 };
 
+// Counts 1 to last while another program holds the log, answering the boxes.
+static void countWhileHeld(const std::string& log, int last) {
+    HeldFile held(log);
+    ASSERT_TRUE(held.held());
+    MessageBoxAnswerer answerer;
+    for (int i = 1; i <= last; i++)
+        logEvent(" - Count ", std::to_string(i).c_str());
+}
+
 static std::string timestampNow() {
     char timestamp[TIMESTAMP_SIZE];
     formatTimestamp(timestamp);
@@ -245,15 +254,10 @@ TEST_F(ProgramLogTest, ADataFolderRemovedWhileRunningIsMadeAgainByTheNextLine) {
 TEST_F(ProgramLogTest, DiscardingForgetsWaitingLinesInMemoryAndKeptAside) {
     std::string unwritten = dataFolder() + "\\morvicklog-unwritten.txt";
     waitingLineLimit = 2;
-    {
-        HeldFile held(logFile());
-        MessageBoxAnswerer answerer;
-        for (int i = 1; i <= 5; i++)
-            logEvent(" - Count ", std::to_string(i).c_str());
-        EXPECT_TRUE(fileExists(unwritten));
-        discardWaitingLines();
-        EXPECT_EQ(waitingLogLines(), 0u);
-    }
+    countWhileHeld(logFile(), 5);
+    EXPECT_TRUE(fileExists(unwritten));
+    discardWaitingLines();
+    EXPECT_EQ(waitingLogLines(), 0u);
     EXPECT_FALSE(fileExists(unwritten));
     logEvent(" - Count ", "6");
     EXPECT_EQ(linesOf(readWholeFile(logFile())).size(), 1u);
@@ -321,4 +325,18 @@ TEST_F(ProgramLogTest, OnAFullDiskALineIsInTheLogWholeOrNotAtAll) {
     EXPECT_EQ(lines[0].substr(19), " - Count 1");
     EXPECT_EQ(lines[1].substr(19), " - Count 2");
     DeleteFileA(appPaths.logFilePath);
+}
+
+// Someone removed the unwritten file: its lines are gone, and the rest no longer wait
+// for it.
+TEST_F(ProgramLogTest, AnUnwrittenFileRemovedMeanwhileHoldsUpNoLaterLine) {
+    std::string unwritten = dataFolder() + "\\morvicklog-unwritten.txt";
+    waitingLineLimit = 2;
+    countWhileHeld(logFile(), 5);
+    ASSERT_TRUE(DeleteFileA(unwritten.c_str()));
+    logEvent(" - Count ", "6");
+    EXPECT_EQ(waitingLogLines(), 0u);
+    std::vector<std::string> lines = linesOf(readWholeFile(logFile()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(19), " - Count 6");
 }
