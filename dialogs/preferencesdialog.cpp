@@ -4,6 +4,7 @@
 
 #include "log/programlog.h"
 #include "dialogs/dialogs.h"
+#include "base/dpi.h"
 #include "base/systemfunctions.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
@@ -96,12 +97,16 @@ static void takeControls(HWND dialog) {
     preferences.cancelSoundEnabled = getCheck(dialog, IDC_CANCELSOUND);
     preferences.resetSoundEnabled = getCheck(dialog, IDC_RESETSOUND);
     // In this order: the buttons' top is limited by the display's top from before this OK.
+    // The margins are those of the layout at 96 DPI, scaled as the buttons are.
     preferences.buttonsLeft =
-        takePosition(dialog, IDC_BUTTONSLEFT, workArea.right - 270, CAPTION_BUTTONS_LEFT_CUT);
+        takePosition(dialog, IDC_BUTTONSLEFT, workArea.right - scaleToDpi(270, windowDpi),
+                     CAPTION_BUTTONS_LEFT_CUT);
     preferences.buttonsTop =
-        takePosition(dialog, IDC_BUTTONSTOP, preferences.counterTop - 45, CAPTION_BUTTONS_TOP_CUT);
+        takePosition(dialog, IDC_BUTTONSTOP, preferences.counterTop - scaleToDpi(45, windowDpi),
+                     CAPTION_BUTTONS_TOP_CUT);
     preferences.counterTop =
-        takePosition(dialog, IDC_COUNTERTOP, workArea.bottom - 560, CAPTION_COUNTER_TOP_CUT);
+        takePosition(dialog, IDC_COUNTERTOP, workArea.bottom - scaleToDpi(560, windowDpi),
+                     CAPTION_COUNTER_TOP_CUT);
     for (const WavFileControls& wav : wavFileControls)
         GetDlgItemTextA(dialog, wav.field, wav.setting, PATH_SIZE);
 }

@@ -2,6 +2,8 @@
 // thirteen numbers then four texts.
 #include "prefs/preferences.h"
 
+#include "base/dpi.h"
+
 #include <limits.h>
 #include <string.h>
 
@@ -31,6 +33,13 @@ Preferences preferences = DEFAULTS;
 
 void setDefaultsIn(Preferences* prefs) {
     *prefs = DEFAULTS;
+}
+
+void scalePixelSizes(Preferences* prefs, int dpi) {
+    prefs->buttonsLeft = scaleToDpi(prefs->buttonsLeft, dpi);
+    prefs->buttonsTop = scaleToDpi(prefs->buttonsTop, dpi);
+    prefs->counterTop = scaleToDpi(prefs->counterTop, dpi);
+    prefs->fontHeight = scaleToDpi(prefs->fontHeight, dpi);
 }
 
 bool writePreferences(FILE* out, const Preferences& prefs) {

@@ -39,6 +39,11 @@ extern Preferences preferences;
 
 void setDefaultsIn(Preferences* prefs);
 
+// Scales the record's pixel sizes (the three positions and the font height) from
+// BASE_DPI to dpi, as the defaults of a first start are written on a screen of that
+// scale: the file keeps physical pixels.
+void scalePixelSizes(Preferences* prefs, int dpi);
+
 // Writes the seventeen lines; false when any write fails.
 bool writePreferences(FILE* out, const Preferences& prefs);
 

@@ -11,6 +11,7 @@
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/dpi.h"
 #include "base/widepath.h"
 #include "prefs/preferences.h"
 #include "base/errorbox.h"
@@ -21,8 +22,11 @@ void initPreferencesPath() {
     appendFileName(appPaths.preferencesFilePath, "/morvick.cfg");
 }
 
+// A new user on a 200% screen sees what one at 100% sees: the defaults' pixel sizes
+// are scaled to the main window's screen before the first start writes them.
 void setDefaultPreferences() {
     setDefaultsIn(&preferences);
+    scalePixelSizes(&preferences, windowDpi);
 }
 
 static bool writeFileWhole(const char* path) {

@@ -3,30 +3,44 @@
 
 #include <string.h>
 
+#include "report/calendar.h"
+
 const char* const ALL_LOGS_LABEL = "all";
 
 const char* const usageText =
-    "Usage: morvick-report [-o DIR] LOG [LOG ...]\n"
+    "Usage: morvick-report [-o DIR] [--from DAY] [--to DAY] LOG [LOG ...]\n"
     "       morvick-report\n"
     "\n"
     "Turns Morvick's program logs (morvicklog.txt) into totals per hour and per day:\n"
-    "  morvick-events.csv   one row per line that was read\n"
-    "  morvick-totals.csv   hour and day totals for each log, and for \"all\" logs\n"
-    "                       together when there are several\n"
-    "  morvick-report.html  a page with a summary, a bar chart and a table per day,\n"
-    "                       and every line that could not be read\n"
+    "  morvick-events.csv   one row per line that was read; its last column, change, is\n"
+    "                       1 for a count, -1 for a cancel and 0 for any other event,\n"
+    "                       so that its sum is the net\n"
+    "  morvick-totals.csv   hour rows, then day rows (the period column tells which),\n"
+    "                       for each log and for \"all\" logs together when there are\n"
+    "                       several; unlogged is the counts the counter showed that\n"
+    "                       are missing from the log\n"
+    "  morvick-report.html  a page with the whole period first (totals per log, the\n"
+    "                       busiest day and hour, the net per day, an average day,\n"
+    "                       weekdays, weeks and months, gaps in the record), then a\n"
+    "                       bar chart and a table per day, and every line that could\n"
+    "                       not be read\n"
     "\n"
     "  LOG        a log file; NAME=PATH labels it NAME in the report (for example\n"
     "             north=logs/north/morvicklog.txt), else its label is the path as given;\n"
     "             a path that holds \"=\" needs a NAME\n"
     "  -o DIR     write the report into DIR (made if missing; default: the current\n"
     "             folder)\n"
-    "  --help     show this text\n"
+    "  --from DAY, --to DAY\n"
+    "             report only the days from DAY, up to DAY or between (both included);\n"
+    "             a DAY is written YYYY-MM-DD\n"
+    "  --help, -h, /?\n"
+    "             show this text\n"
     "  --         the arguments after it are logs, even when they begin with \"-\"\n"
     "\n"
     "On Windows, without arguments (a double-click) it reads %APPDATA%\\morvick\\morvicklog.txt,\n"
     "writes the report into %APPDATA%\\morvick\\report\\ and opens the page in the default\n"
-    "browser.\n"
+    "browser; with portable.txt beside morvick-report.exe, it uses the program's own\n"
+    "folder instead of %APPDATA%\\morvick, as Morvick does.\n"
     "\n"
     "Exit code: 0 when the report was written (even if some lines could not be read),\n"
     "1 when a log cannot be read or the report cannot be written, 2 for a wrong command\n"
@@ -72,9 +86,28 @@ CommandLineResult readCommandLine(int argc, const char* const* argv, ReportReque
     bool optionsEnded = false;
     for (int i = 1; i < argc; i++) {
         const char* argument = argv[i];
+        // As Windows users ask for help.
+        if (!optionsEnded && strcmp(argument, "/?") == 0)
+            return SHOW_HELP;
         if (!optionsEnded && argument[0] == '-' && argument[1] != '\0') {
             if (strcmp(argument, "--help") == 0 || strcmp(argument, "-h") == 0)
                 return SHOW_HELP;
+            if (strcmp(argument, "--from") == 0 || strcmp(argument, "--to") == 0) {
+                bool from = argument[2] == 'f';
+                int64_t* day = from ? &request->fromDay : &request->toDay;
+                if (*day != 0) {
+                    *problem = std::string(argument) + " is given twice";
+                    return WRONG_USAGE;
+                }
+                if (i + 1 >= argc || !readDayText(argv[i + 1], day)) {
+                    *problem = std::string(argument) + " needs a real date as YYYY-MM-DD";
+                    if (i + 1 < argc)
+                        *problem += ", not " + std::string(argv[i + 1]);
+                    return WRONG_USAGE;
+                }
+                i++;
+                continue;
+            }
             if (strcmp(argument, "--") == 0) {
                 optionsEnded = true;
                 continue;
@@ -108,5 +141,9 @@ CommandLineResult readCommandLine(int argc, const char* const* argv, ReportReque
     }
     if (!labelsAreDistinct(request->logs, problem))
         return WRONG_USAGE;
+    if (request->fromDay != 0 && request->toDay != 0 && request->fromDay > request->toDay) {
+        *problem = "--from is after --to";
+        return WRONG_USAGE;
+    }
     return RUN_REPORT;
 }

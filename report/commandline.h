@@ -1,5 +1,8 @@
-// What the command line asks for: the logs with their labels and the output folder.
+// What the command line asks for: the logs with their labels, the output folder and
+// the days to report.
 #pragma once
+
+#include <stdint.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@ struct ReportRequest {
     std::vector<LogSource> logs;
     std::string outputFolder; // empty: the current folder
     bool openPage;            // only the run without arguments opens the page
+    // The days to report, YYYYMMDD and inclusive; 0 where the command line set no limit.
+    int64_t fromDay, toDay;
 };
 
 enum CommandLineResult { RUN_REPORT, DEFAULT_REPORT, SHOW_HELP, WRONG_USAGE };

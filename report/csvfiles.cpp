@@ -47,7 +47,7 @@ std::string hourStartText(HourKey hour) {
 }
 
 void writeEventsHeader(OutputFile* events) {
-    putText(events, "log,line,time,event,value\r\n");
+    putText(events, "log,line,time,event,value,change\r\n");
 }
 
 // Each name with the commas around it, padded to one size: a row copies the whole
@@ -69,14 +69,18 @@ static const EventField eventFields[EVENT_KINDS] = {
     EVENT_FIELD("logging_disabled"),
 };
 
+// What an event adds to the net, so that a spreadsheet's sum of the column is the net.
+static const char changeFields[EVENT_KINDS][4] = {",1", ",-1", ",0", ",0", ",0", ",0", ",0"};
+enum { LONGEST_CHANGE_FIELD = 3 };
+
 // A log writes a row per line: it is put together in place, and the counter value is
 // copied from the line, which holds it in just the digits the row needs. The digits are
 // copied in blocks of a fixed size, slack included, and only they are counted in.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
     enum {
-        LONGEST_ROW_BESIDES_LABEL =
-            LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT + READABLE_SLACK + 2
+        LONGEST_ROW_BESIDES_LABEL = LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT +
+                                    READABLE_SLACK + LONGEST_CHANGE_FIELD + 2
     };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
@@ -102,6 +106,8 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
         memcpy(next, line.bytes + from, READABLE_SLACK);
         next += to - from;
     }
+    memcpy(next, changeFields[entry.event], 4);
+    next += entry.event == EVENT_CANCEL ? 3 : 2;
     *next++ = '\r';
     *next++ = '\n';
     events->used += next - start;
@@ -114,7 +120,8 @@ static void writeTotalsRow(OutputFile* totals, const std::string& label, const c
     putText(totals, period);
     put(totals, ",", 1);
     putText(totals, start);
-    const int64_t figures[] = {row.counts, row.cancels, netOf(row), row.resets, row.sessions};
+    const int64_t figures[] = {row.counts, row.cancels,  netOf(row),
+                               row.resets, row.sessions, row.unlogged};
     for (int64_t figure : figures) {
         put(totals, ",", 1);
         putNumber(totals, figure);
@@ -123,7 +130,7 @@ static void writeTotalsRow(OutputFile* totals, const std::string& label, const c
 }
 
 void writeTotalsFile(OutputFile* totals, const std::vector<LabelledTable>& tables) {
-    putText(totals, "log,period,start,counts,cancels,net,resets,sessions\r\n");
+    putText(totals, "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n");
     for (const LabelledTable& labelled : tables) {
         std::string label = csvField(labelled.label);
         for (const HourTotals& row : labelled.table->hours)

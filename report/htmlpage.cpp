@@ -6,31 +6,64 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <algorithm>
-
-#include "report/csvfiles.h"
-#include "report/daychart.h"
+#include "report/dayspage.h"
 #include "report/htmltext.h"
+#include "report/overview.h"
+#include "report/period.h"
 
-static const char* const pageStart =
-    "<!DOCTYPE html>\n"
-    "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-    "<title>Morvick counting report</title>\n"
+// The style: one column that fits a phone and uses a wide screen up to about 1,200
+// pixels of chart; on paper no day is split across pages.
+static const char* const pageStyle =
     "<style>\n"
     "@page { size: A4; margin: 15mm; }\n"
-    "body { font-family: sans-serif; color: #222; margin: 1.5em; max-width: 50em; "
-    "-webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
-    "h1 { font-size: 1.5em; } h2 { font-size: 1.15em; border-bottom: 1px solid #999; "
-    "margin-top: 1.8em; }\n"
+    "body { font-family: sans-serif; color: #222; margin: 1.5em auto; padding: 0 1.5em; "
+    "max-width: 1200px; -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
+    "h1 { font-size: 1.5em; } h2 { font-size: 1.25em; border-bottom: 1px solid #999; "
+    "margin-top: 1.8em; } h3 { font-size: 1.05em; margin: 1.2em 0 0.3em; }\n"
     "table { border-collapse: collapse; margin: 0.6em 0; }\n"
     "th, td { border: 1px solid #bbb; padding: 2px 8px; text-align: right; }\n"
     "th:first-child, td:first-child, .summary td { text-align: left; }\n"
-    "svg.chart { width: 100%; height: auto; }\n"
+    ".summary td { overflow-wrap: anywhere; }\n"
+    ".wide { max-width: 100%; overflow-x: auto; }\n"
+    "svg.chart { display: block; width: 100%; height: auto; }\n"
+    "svg.defs { position: absolute; }\n"
+    "svg text { font-size: 11px; fill: #222; text-anchor: middle; }\n"
+    // What a <use> draws takes its text size and colour from the <use>, not from rules.
+    "svg use { font-size: 11px; fill: #222; }\n"
+    "svg text.tick { text-anchor: end; } svg text.in { fill: #fff; }\n"
+    "svg text.up { text-anchor: start; dominant-baseline: central; }\n"
+    "svg text.in.up { text-anchor: end; }\n"
+    "svg text.nonetext { fill: #777; text-anchor: start; dominant-baseline: central; }\n"
+    "svg text.offtext { fill: #a33; }\n"
+
+    "svg rect.none { fill: #f0f0f0; } svg rect.off { fill: #f7d4d4; }\n"
+    ".s0 { fill: #1f5fa8; } .s1 { fill: #e07b00; } .s2 { fill: #2e8b3a; } "
+    ".s3 { fill: #c0392b; } .s4 { fill: #7b52ab; } .s5 { fill: #8c5a2b; } "
+    ".s6 { fill: #d0589e; } .s7 { fill: #5f6b6d; }\n"
+    ".swatch { display: inline-block; width: 0.8em; height: 0.8em; margin: 0 0.3em 0 0.8em; }\n"
     ".day { break-inside: avoid; page-break-inside: avoid; }\n"
+    "details.month > summary { font-size: 1.1em; font-weight: bold; margin: 1em 0 0.5em; "
+    "cursor: pointer; }\n"
+    ".gaps li { color: #8a1f1f; }\n"
     ".unreadable td:last-child, .unreadable th:last-child { text-align: left; }\n"
     "code { white-space: pre-wrap; word-break: break-all; }\n"
-    "@media print { body { margin: 0; max-width: none; } }\n"
-    "</style>\n</head>\n<body>\n<h1>Counting report</h1>\n";
+    "@media (max-width: 600px) {\n"
+    "  body { padding: 0 8px; margin: 0.8em auto; }\n"
+    "  table { font-size: 0.72em; } th, td { padding: 1px 3px; }\n"
+    "  svg text, svg use { font-size: 18px; } svg text.tick, svg use { font-size: 16px; }\n"
+    "}\n"
+    // Paper has no click: every month prints, open or not.
+    "@media print { body { margin: 0; padding: 0; max-width: none; } "
+    "details.month::details-content { content-visibility: visible; display: block; } }\n"
+    "</style>\n";
+
+static void writePageStart(OutputFile* page, const std::string& title) {
+    putText(page, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
+    putText(page, "<title>" + title + "</title>\n");
+    putText(page, pageStyle);
+    putText(page, "</head>\n<body>\n<h1>" + title + "</h1>\n");
+}
 
 void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLine& line) {
     size_t shown = line.keptLength;
@@ -53,141 +86,6 @@ void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLin
     putText(rows, "</td></tr>\n");
 }
 
-static void putCell(OutputFile* page, const char* tag, const std::string& text) {
-    putText(page, "<");
-    putText(page, tag);
-    putText(page, ">");
-    putText(page, text);
-    putText(page, "</");
-    putText(page, tag);
-    putText(page, ">");
-}
-
-static void putNumberCell(OutputFile* page, int64_t number) {
-    putText(page, "<td>");
-    putNumber(page, number);
-    putText(page, "</td>");
-}
-
-static std::string logDescription(const LogSummary& log) {
-    std::string text = htmlText(log.source.label);
-    if (log.source.path != log.source.label)
-        text += " (" + htmlText(log.source.path) + ")";
-    return text + ": " + linesText(log.lines) + ", " + std::to_string(log.unreadableLines) +
-           " could not be read";
-}
-
-static void writeSummary(OutputFile* page, const std::vector<LogSummary>& logs,
-                         const HourTable& sum) {
-    std::string first, last;
-    for (const LogSummary& log : logs) {
-        if (log.firstEvent[0] != '\0' && (first.empty() || first > log.firstEvent))
-            first = log.firstEvent;
-        if (log.lastEvent[0] != '\0' && (last.empty() || last < log.lastEvent))
-            last = log.lastEvent;
-    }
-    std::vector<DayTotals> days = dayTotalsOf(sum);
-    int64_t net = 0;
-    const DayTotals* most = NULL;
-    for (const DayTotals& day : days) {
-        net += netOf(day.totals);
-        if (most == NULL || netOf(day.totals) > netOf(most->totals))
-            most = &day;
-    }
-    putText(page, "<table class=\"summary\">\n<tr><th>Logs</th><td>");
-    for (size_t i = 0; i < logs.size(); i++) {
-        if (i > 0)
-            putText(page, "<br>");
-        putText(page, logDescription(logs[i]));
-    }
-    putText(page, "</td></tr>\n<tr><th>First event</th>");
-    putCell(page, "td", first.empty() ? "none" : first);
-    putText(page, "</tr>\n<tr><th>Last event</th>");
-    putCell(page, "td", last.empty() ? "none" : last);
-    putText(page, "</tr>\n<tr><th>Total net</th>");
-    putNumberCell(page, net);
-    putText(page, "</tr>\n<tr><th>Day with the most</th>");
-    if (most == NULL) {
-        putCell(page, "td", "none");
-    } else {
-        putText(page, "<td>");
-        putText(page, dayText(most->day));
-        putText(page, ": net ");
-        putNumber(page, netOf(most->totals));
-        putText(page, "</td>");
-    }
-    putText(page, "</tr>\n</table>\n");
-}
-
-// The hours of one day in a table, as the chart's series.
-static DaySeries seriesOf(const HourTable& table, int64_t day, const std::string& label,
-                          const char* colour, EventTotals* dayTotals) {
-    DaySeries series;
-    series.label = label;
-    series.colour = colour;
-    memset(series.net, 0, sizeof series.net);
-    memset(series.hasEvents, 0, sizeof series.hasEvents);
-    *dayTotals = EventTotals();
-    auto row =
-        std::lower_bound(table.hours.begin(), table.hours.end(), day * 100,
-                         [](const HourTotals& hour, HourKey key) { return hour.hour < key; });
-    for (; row != table.hours.end() && dayOf(row->hour) == day; ++row) {
-        int hour = (int)(row->hour % 100);
-        series.net[hour] = netOf(row->totals);
-        series.hasEvents[hour] = true;
-        addTotals(dayTotals, row->totals);
-    }
-    return series;
-}
-
-static void writeTotalsRow(OutputFile* page, const std::string& label, const EventTotals& row) {
-    putText(page, "<tr>");
-    putCell(page, "td", label);
-    const int64_t figures[] = {row.counts, row.cancels, netOf(row), row.resets, row.sessions};
-    for (int64_t figure : figures)
-        putNumberCell(page, figure);
-    putText(page, "</tr>\n");
-}
-
-static void writeLegend(OutputFile* page, const std::vector<DaySeries>& series) {
-    putText(page, "<p class=\"legend\">");
-    for (const DaySeries& one : series) {
-        putText(page, "<svg width=\"12\" height=\"12\"><rect width=\"12\" height=\"12\" fill=\"");
-        putText(page, one.colour);
-        putText(page, "\"/></svg> ");
-        putText(page, htmlText(one.label));
-        putText(page, " &#xA0; ");
-    }
-    putText(page, "</p>\n");
-}
-
-static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, const HourTable* all,
-                     int64_t day) {
-    std::string date = dayText(day);
-    putText(page, "<section class=\"day\" id=\"day-" + date + "\">\n");
-    putCell(page, "h2", date);
-    putText(page, "\n");
-    bool several = logs.size() > 1;
-    std::vector<DaySeries> series;
-    std::vector<EventTotals> totals(logs.size());
-    for (size_t i = 0; i < logs.size(); i++)
-        series.push_back(seriesOf(logs[i].table, day, several ? logs[i].source.label : "",
-                                  seriesColour(i), &totals[i]));
-    if (several)
-        writeLegend(page, series);
-    writeDayChart(page, series);
-    putText(page, "<table class=\"totals\">\n<tr><th>Log</th><th>Counts</th><th>Cancels</th>"
-                  "<th>Net</th><th>Resets</th><th>Sessions</th></tr>\n");
-    for (size_t i = 0; i < logs.size(); i++)
-        writeTotalsRow(page, htmlText(logs[i].source.label), totals[i]);
-    if (all != NULL) {
-        EventTotals sum;
-        seriesOf(*all, day, "", "", &sum);
-        writeTotalsRow(page, "all", sum);
-    }
-    putText(page, "</table>\n</section>\n");
-}
-
 static bool copyRows(OutputFile* page, const char* path) {
     FILE* rows = fopen(path, "rb");
     if (rows == NULL)
@@ -204,12 +102,12 @@ static bool copyRows(OutputFile* page, const char* path) {
 }
 
 bool writePage(OutputFile* page, const std::vector<LogSummary>& logs, const HourTable* all,
-               const char* unreadableRowsPath) {
+               int64_t fromDay, int64_t toDay, const char* unreadableRowsPath) {
     const HourTable& sum = all != NULL ? *all : logs[0].table;
-    putText(page, pageStart);
-    writeSummary(page, logs, sum);
-    for (const DayTotals& day : dayTotalsOf(sum))
-        writeDay(page, logs, all, day.day);
+    PeriodFigures period = periodFiguresOf(logs, sum, fromDay, toDay);
+    writePageStart(page, reportTitle(logs, period));
+    writeOverview(page, logs, sum, period);
+    writeDays(page, logs, all, period);
     uint64_t unreadable = 0;
     for (const LogSummary& log : logs)
         unreadable += log.unreadableLines;

@@ -10,8 +10,9 @@
 // One row of the list of unreadable lines; label is already page text.
 void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLine& line);
 
-// The summary, a chart and a table for each day, then the unreadable rows, which are
-// copied from the file unreadableRowsPath. all is the sum of several logs, or null.
-// False with errno set when that file cannot be read back.
+// The period at a glance, a chart and a table for each day, then the unreadable rows,
+// which are copied from the file unreadableRowsPath. all is the sum of several logs, or
+// null; fromDay and toDay the command line's limits (0 for none). False with errno set
+// when that file cannot be read back.
 bool writePage(OutputFile* page, const std::vector<LogSummary>& logs, const HourTable* all,
-               const char* unreadableRowsPath);
+               int64_t fromDay, int64_t toDay, const char* unreadableRowsPath);

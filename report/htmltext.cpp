@@ -1,6 +1,8 @@
 // Escaping for the page, which is pure ASCII whatever the logs and labels hold.
 #include "report/htmltext.h"
 
+#include <math.h>
+#include <stdio.h>
 #include <string.h>
 
 // Windows-1252 at 0x80 to 0x9F; 0 where it has no character.
@@ -68,4 +70,24 @@ std::string htmlText(const std::string& text) {
 
 std::string linesText(uint64_t lines) {
     return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+
+std::string groupedNumber(int64_t number) {
+    std::string digits = std::to_string(number < 0 ? -(uint64_t)number : (uint64_t)number);
+    std::string text = number < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); i++) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string groupedDecimal(double number) {
+    double tenths = floor(fabs(number) * 10 + 0.5);
+    std::string text = number < 0 && tenths > 0 ? "-" : "";
+    text += groupedNumber((int64_t)(tenths / 10));
+    char decimal[4];
+    snprintf(decimal, sizeof decimal, ".%d", (int)fmod(tenths, 10));
+    return text + decimal;
 }

@@ -20,3 +20,8 @@ char* writeHtmlText(char* to, const char* bytes, size_t length);
 
 // "1 line", "2 lines".
 std::string linesText(uint64_t lines);
+
+// A number with a comma between thousands: "-1,234,567".
+std::string groupedNumber(int64_t number);
+// A mean to one decimal, grouped the same way: "1,234.5".
+std::string groupedDecimal(double number);

@@ -5,11 +5,13 @@
 
 #include "log/logentry.h"
 #include "report/commandline.h"
+#include "report/gaps.h"
 #include "report/totals.h"
 
 struct LogSummary {
     LogSource source;
-    HourTable table;
+    HourTable table; // of the period's days only
+    GapRecord gaps;
     uint64_t lines;
     uint64_t unreadableLines;
     // The earliest and latest timestamp of its events; empty while it has none.

@@ -32,6 +32,7 @@ struct CurrentHour {
     LocalTime time;
     HourKey key;
     EventTotals* totals; // NULL until a line of the hour is read whole
+    bool inPeriod;
 };
 
 struct Reading {
@@ -41,11 +42,16 @@ struct Reading {
     std::string csvLabel;
     std::string pageLabel;
     CurrentHour hour;
+    int64_t fromDay, toDay; // 0 for no limit
 };
 
+static bool dayInPeriod(const Reading& reading, int64_t day) {
+    return (reading.fromDay == 0 || day >= reading.fromDay) &&
+           (reading.toDay == 0 || day <= reading.toDay);
+}
+
 // Lines mostly come in time order: the first comparison is usually the only one.
-static void noteTime(LogSummary* log, HourKey hour, const LogEntry& entry, const char* timestamp) {
-    int64_t time = hour * 10000 + entry.time.minute * 100 + entry.time.second;
+static void noteTime(LogSummary* log, Moment time, const char* timestamp) {
     if (log->lastEvent[0] == '\0') {
         log->firstEventTime = log->lastEventTime = time;
         memcpy(log->firstEvent, timestamp, TIMESTAMP_LENGTH);
@@ -72,6 +78,7 @@ static bool moveToHourOf(Reading* reading, const LogLine& line) {
     hour->key = hourKeyOf(hour->time);
     hour->totals = NULL;
     hour->known = true;
+    hour->inPeriod = dayInPeriod(*reading, dayOf(hour->key));
     return true;
 }
 
@@ -83,19 +90,38 @@ static bool readEntry(Reading* reading, const LogLine& line, LogEntry* entry) {
     return parseLogLineInHour(line.bytes, line.keptLength, reading->hour.time, entry);
 }
 
+// An unreadable line that still begins with a real date belongs to that day.
+static bool undatedOrInPeriod(const Reading& reading, const LogLine& line) {
+    if (reading.fromDay == 0 && reading.toDay == 0)
+        return true;
+    LocalTime time;
+    if (!parseLogHour(line.bytes, line.keptLength, &time))
+        return true;
+    return dayInPeriod(reading, dayOf(hourKeyOf(time)));
+}
+
 static void takeLine(const LogLine& line, void* context) {
     Reading* reading = (Reading*)context;
     LogSummary* log = reading->log;
     log->lines++;
     LogEntry entry;
     if (readEntry(reading, line, &entry)) {
+        // The counter's trail runs through days outside the period too: a gap's size
+        // depends on the lines before it.
+        Moment at = reading->hour.key * 10000 + entry.time.minute * 100 + entry.time.second;
+        int64_t unlogged = followEvent(&log->gaps, at, entry.event, entry.value);
+        if (!reading->hour.inPeriod)
+            return;
         // Only a readable line puts its hour in the table: every hour there is written.
         if (reading->hour.totals == NULL)
             reading->hour.totals = totalsOfHour(&log->table, reading->hour.key);
         addEvent(reading->hour.totals, entry.event);
-        noteTime(log, reading->hour.key, entry, line.bytes);
+        reading->hour.totals->unlogged += unlogged;
+        noteTime(log, at, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
+        if (!undatedOrInPeriod(*reading, line))
+            return;
         log->unreadableLines++;
         writeUnreadableRow(reading->unreadableRows, reading->pageLabel, line);
     }
@@ -137,8 +163,11 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
                            &outputs[UNREADABLE_ROWS],
                            csvField(log->source.label),
                            htmlText(log->source.label),
-                           CurrentHour()};
+                           CurrentHour(),
+                           log->gaps.fromDay,
+                           log->gaps.toDay};
         read = readLogLines(file, takeLine, &reading);
+        endOfLog(&log->gaps);
         int error = errno;
         fclose(file);
         errno = error;
@@ -172,9 +201,10 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
     if (logs->size() > 1)
         tables.push_back(LabelledTable{ALL_LOGS_LABEL, &all});
     writeTotalsFile(&outputs[TOTALS_FILE], tables);
-    bool written = closeOutput(&outputs[UNREADABLE_ROWS]) &&
-                   writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL,
-                             outputs[UNREADABLE_ROWS].tempPath.c_str());
+    bool written =
+        closeOutput(&outputs[UNREADABLE_ROWS]) &&
+        writePage(&outputs[PAGE_FILE], *logs, logs->size() > 1 ? &all : NULL, request.fromDay,
+                  request.toDay, outputs[UNREADABLE_ROWS].tempPath.c_str());
     for (int i = 0; i < UNREADABLE_ROWS && written; i++)
         written = closeOutput(&outputs[i]);
     if (!written) {
@@ -200,8 +230,11 @@ static int writeReport(const ReportRequest& request) {
                        strerror(errno));
     std::vector<LogSummary> logs(request.logs.size());
     uint64_t unreadable = 0;
-    for (size_t i = 0; i < logs.size(); i++)
+    for (size_t i = 0; i < logs.size(); i++) {
         logs[i].source = request.logs[i];
+        logs[i].gaps.fromDay = request.fromDay;
+        logs[i].gaps.toDay = request.toDay;
+    }
     OutputFile outputs[OUTPUT_FILES] = {};
     bool written = writeOutputs(request, &logs, outputs, &problem);
     discardAll(outputs);

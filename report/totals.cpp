@@ -21,6 +21,7 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->cancels += more.cancels;
     sum->resets += more.resets;
     sum->sessions += more.sessions;
+    sum->unlogged += more.unlogged;
 }
 
 EventTotals* totalsOfHour(HourTable* table, HourKey hour) {

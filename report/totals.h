@@ -9,6 +9,7 @@
 
 struct EventTotals {
     int64_t counts, cancels, resets, sessions;
+    int64_t unlogged; // counts the counter showed that are not in the log
 };
 
 // An hour as a number that sorts like time: YYYYMMDDhh.

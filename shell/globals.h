@@ -8,7 +8,8 @@
 // Set at start-up
 extern HINSTANCE appInstance; // the program's module: every resource is loaded from it
 extern HICON appIcon;         // the class icon, also shown by the splash and About box
-extern RECT workArea;         // the desktop work area, read once
+extern RECT workArea;         // the desktop work area; its right and bottom are the main
+                              // window's size, read once and again at a change of scale
 extern HWND mainWindowHandle; // null until the main window's creation has returned
 
 // Made at main-window creation

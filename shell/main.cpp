@@ -25,6 +25,15 @@ static void runMessageLoop() {
     }
 }
 
+// A minimized window would only flash in the task bar: it is restored first. A null
+// window (the first copy has no window yet, or is closing) brings nothing forward.
+static void bringRunningCopyForward() {
+    HWND running = FindWindowA("Morvick", NULL);
+    if (running != NULL && IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    SetForegroundWindow(running);
+}
+
 static void failStartup() {
     MessageBoxA(NULL, MESSAGE_STARTUP_FAILED, NULL, MB_ICONERROR);
     ExitProcess((UINT)message.wParam);
@@ -38,7 +47,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         MessageBoxA(NULL, MESSAGE_ALREADY_RUNNING, CAPTION_ALREADY_RUNNING,
                     MB_SYSTEMMODAL | MB_ICONINFORMATION);
-        SetForegroundWindow(FindWindowA("Morvick", NULL));
+        bringRunningCopyForward();
         ExitProcess((UINT)message.wParam);
     }
 

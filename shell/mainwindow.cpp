@@ -2,6 +2,7 @@
 // the display's colours, and the closing of the session.
 #include "shell/mainwindow.h"
 
+#include "base/dpi.h"
 #include "core/counter.h"
 #include "dialogs/logviewer.h"
 #include "log/programlog.h"
@@ -17,9 +18,10 @@
 #include "shell/splash.h"
 #include "shell/windowtitle.h"
 
+// The buttons' size and step at 96 DPI; on the screen they are scaled to windowDpi.
 enum { BUTTON_WIDTH = 80, BUTTON_HEIGHT = 40, BUTTON_STEP = 90 };
 
-// The three counting buttons and their left edges, one BUTTON_STEP apart.
+// The three counting buttons and their left edges, one scaled BUTTON_STEP apart.
 static HWND countButton;
 static HWND cancelButton;
 static HWND resetButton;
@@ -35,29 +37,72 @@ void setCancelEnabled(bool enabled) {
     EnableWindow(cancelButton, enabled ? TRUE : FALSE);
 }
 
+static int buttonWidth() {
+    return scaleToDpi(BUTTON_WIDTH, windowDpi);
+}
+
+static int buttonHeight() {
+    return scaleToDpi(BUTTON_HEIGHT, windowDpi);
+}
+
 static HWND createButton(HWND window, const char* caption, int id, int x) {
     return CreateWindowExA(0, "button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                           x, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, window,
+                           x, preferences.buttonsTop, buttonWidth(), buttonHeight(), window,
                            (HMENU)(INT_PTR)id, appInstance, NULL);
 }
 
-// The one place the buttons' positions are worked out: at creation and at each OK of
-// the Preferences dialog.
+// The one place the buttons' positions are worked out: at creation, at each OK of the
+// Preferences dialog and at a change of the screen's scale.
 static void computeButtonPositions() {
+    int step = scaleToDpi(BUTTON_STEP, windowDpi);
     countButtonX = preferences.buttonsLeft;
-    cancelButtonX = preferences.buttonsLeft + BUTTON_STEP;
-    resetButtonX = preferences.buttonsLeft + 2 * BUTTON_STEP;
+    cancelButtonX = preferences.buttonsLeft + step;
+    resetButtonX = preferences.buttonsLeft + 2 * step;
 }
 
 void moveMainWindowControls() {
     computeButtonPositions();
-    MoveWindow(countButton, countButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
-    MoveWindow(cancelButton, cancelButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
-    MoveWindow(resetButton, resetButtonX, preferences.buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT,
-               TRUE);
+    int width = buttonWidth(), height = buttonHeight();
+    MoveWindow(countButton, countButtonX, preferences.buttonsTop, width, height, TRUE);
+    MoveWindow(cancelButton, cancelButtonX, preferences.buttonsTop, width, height, TRUE);
+    MoveWindow(resetButton, resetButtonX, preferences.buttonsTop, width, height, TRUE);
     MoveWindow(counterDisplay, 0, preferences.counterTop, workArea.right, workArea.bottom, TRUE);
+}
+
+// The DPI of the window's screen: per window from Windows 10 1607 on, else the system's
+// (the scale the user had at logon), which older systems apply to every window.
+static int readWindowDpi(HWND window) {
+    typedef UINT(WINAPI * GetDpiForWindowFunction)(HWND);
+    GetDpiForWindowFunction getDpiForWindow = (GetDpiForWindowFunction)(void*)GetProcAddress(
+        GetModuleHandleA("user32.dll"), "GetDpiForWindow");
+    if (getDpiForWindow != NULL) {
+        UINT dpi = getDpiForWindow(window);
+        if (dpi != 0)
+            return (int)dpi;
+    }
+    HDC screen = GetDC(NULL);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
+    return dpi > 0 ? dpi : BASE_DPI;
+}
+
+// The window was moved to a screen of another scale: it covers that screen's work area
+// and lays its buttons out again at the new scale. The preferences keep their pixels.
+static void changeScreenScale(HWND window, WPARAM wParam, const RECT* suggested) {
+    windowDpi = HIWORD(wParam);
+    HMONITOR screen = suggested != NULL ? MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                                        : MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(screen, &info)) {
+        const RECT& area = info.rcWork;
+        // As at start-up, the window's size is the work area's right and bottom seen from
+        // the window's own corner.
+        workArea = {0, 0, area.right - area.left, area.bottom - area.top};
+        SetWindowPos(window, NULL, area.left, area.top, workArea.right, workArea.bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    moveMainWindowControls();
 }
 
 static void repaintWholeWindow(HWND window) {
@@ -74,6 +119,8 @@ static bool sessionEnded = false;
 static void createMainWindow(HWND window) {
     sessionEnded = false;
     initWindowTitle(window);
+    // Before the preferences: a first start scales the defaults to this screen.
+    windowDpi = readWindowDpi(window);
     initPreferencesPath();
     loadPreferences();
     if (preferences.showStartupScreen == 1)
@@ -190,6 +237,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // current colour and the whole window repainted on every change.
         installBackgroundBrush(window, preferences.backgroundColor);
         repaintWholeWindow(window);
+        return 0;
+    }
+    if (message == WM_DPICHANGED) {
+        changeScreenScale(window, wParam, (const RECT*)lParam);
         return 0;
     }
     if (message == WM_ENDSESSION) {

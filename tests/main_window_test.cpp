@@ -208,3 +208,42 @@ TEST_F(MainWindowTest, DestructionEndsTheSessionAndDeletesBothObjects) {
     MSG message;
     EXPECT_TRUE(PeekMessageA(&message, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
+
+// Wine sends no WM_DPICHANGED (it has one scale for every screen), so the message is
+// sent here as Windows sends it when the window is moved to a screen of 200%: the new
+// DPI and the rectangle Windows suggests on that screen.
+TEST_F(MainWindowTest, AChangeOfScaleTakesTheScreensWorkAreaAndLaysTheButtonsOutAgain) {
+    const std::string file = preferencesFile();
+    RECT screen;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    RECT suggested = {screen.left + 10, screen.top + 10, screen.left + 400, screen.top + 300};
+    SendMessageA(mainWindowHandle, WM_DPICHANGED, MAKEWPARAM(192, 192), (LPARAM)&suggested);
+    pumpMessages();
+
+    RECT window;
+    GetWindowRect(mainWindowHandle, &window);
+    EXPECT_EQ(window.left, screen.left);
+    EXPECT_EQ(window.top, screen.top);
+    EXPECT_EQ(window.right, screen.right) << "not the work area's width";
+    EXPECT_EQ(window.bottom, screen.bottom) << "not the work area's height";
+    const int ids[] = {IDC_COUNT, IDC_CANCEL, IDC_RESET};
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE("button " + std::to_string(i));
+        HWND button = GetDlgItem(mainWindowHandle, ids[i]);
+        RECT rect;
+        GetWindowRect(button, &rect);
+        MapWindowPoints(NULL, mainWindowHandle, (POINT*)&rect, 2);
+        EXPECT_EQ(rect.left, 510 + 180 * i) << "the file's position, with the step scaled";
+        EXPECT_EQ(rect.top, 10);
+        EXPECT_EQ(rect.right - rect.left, 160);
+        EXPECT_EQ(rect.bottom - rect.top, 80);
+    }
+    EXPECT_EQ(preferencesFile(), file) << "the file keeps its pixels";
+
+    // And back to 100%: the buttons as they were.
+    SendMessageA(mainWindowHandle, WM_DPICHANGED, MAKEWPARAM(96, 96), (LPARAM)&suggested);
+    RECT count;
+    GetWindowRect(GetDlgItem(mainWindowHandle, IDC_COUNT), &count);
+    EXPECT_EQ(count.right - count.left, 80);
+    EXPECT_EQ(count.bottom - count.top, 40);
+}

@@ -40,6 +40,10 @@ for benchmark in "${benchmarks[@]}"; do
     start=$SECONDS
     (cd "$bench" && wine "./$benchmark.exe") | tr -d '\r' | tee -a "$results"
     echo "($benchmark took $((SECONDS - start)) s)"
+    if [ "$benchmark" = startup_bench ]; then
+        # Once more on a screen of 200%, where the buttons and defaults are scaled.
+        (cd "$bench" && wine "./$benchmark.exe" 192) | tr -d '\r' | tee -a "$results"
+    fi
 done
 
 echo

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 wine wine32:i386 xvfb x11-utils xdotool imagemagick
   fonts-liberation fonts-dejavu-core sox python3-pefile
-  fp-utils libchm-bin libchm-dev nsis zip unzip
+  fp-utils libchm-bin libchm-dev nsis zip unzip osslsigncode openssl
   libreoffice-calc-nogui python3-openpyxl chromium time
 )
 

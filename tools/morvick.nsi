@@ -3,6 +3,7 @@
 ;   STAGE    the folder holding the packaged files under their package names
 ;   FILES    the list of those files, made from tools/release-files.txt
 ;   OUTFILE  the installer to write
+;   SIGN     (when signing) a command that signs the file it is given in place
 Unicode true
 !include LogicLib.nsh
 !include FileFunc.nsh
@@ -18,6 +19,10 @@ Name "Morvick"
 Caption "Morvick Setup"
 UninstallCaption "Morvick Uninstall"
 OutFile "${OUTFILE}"
+!ifdef SIGN
+  ; The uninstaller exists only inside the installer: it is signed as makensis packs it.
+  !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!endif
 Icon "${__FILEDIR__}\..\res\morvick.ico"
 UninstallIcon "${__FILEDIR__}\..\res\morvick.ico"
 InstallDir "$PROGRAMFILES\Morvick"

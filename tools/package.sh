@@ -3,6 +3,8 @@
 # morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe, with the files
 # that tools/release-files.txt lists and the version of res/version.h. Each package is
 # written under a temporary name and renamed when whole, so a failure leaves none.
+# Given a certificate (MORVICK_SIGN_PKCS12 and MORVICK_SIGN_PASSWORD, see tools/sign.sh)
+# it signs morvick.exe, morvick-report.exe, the uninstaller and the installer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/win32"
@@ -18,6 +20,24 @@ bash "$root/tools/install-deps.sh"
 for tool in "$makensis" chmcmd zip; do
     command -v "$tool" >/dev/null || fail "$tool is missing; tools/install-deps.sh installs it."
 done
+
+# Both or neither: half a certificate is a mistake, not a wish for unsigned packages.
+signing=
+if [ -n "${MORVICK_SIGN_PKCS12:-}" ] || [ -n "${MORVICK_SIGN_PASSWORD+set}" ]; then
+    [ -n "${MORVICK_SIGN_PKCS12:-}" ] && [ -n "${MORVICK_SIGN_PASSWORD+set}" ] ||
+        fail "signing needs both MORVICK_SIGN_PKCS12 and MORVICK_SIGN_PASSWORD."
+    [ -r "$MORVICK_SIGN_PKCS12" ] || fail "cannot read the certificate $MORVICK_SIGN_PKCS12."
+    command -v osslsigncode >/dev/null ||
+        fail "osslsigncode is missing; tools/install-deps.sh installs it."
+    MORVICK_SIGN_PKCS12=$(realpath "$MORVICK_SIGN_PKCS12")
+    export MORVICK_SIGN_PKCS12 MORVICK_SIGN_PASSWORD
+    signing="$root/tools/sign.sh"
+else
+    echo "No certificate given (MORVICK_SIGN_PKCS12, MORVICK_SIGN_PASSWORD): the packages are unsigned."
+fi
+sign() {
+    [ -z "$signing" ] || bash "$signing" "$1" || fail "signing $(basename "$1") failed."
+}
 
 major=$(sed -n 's/^#define MORVICK_VERSION_MAJOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
 minor=$(sed -n 's/^#define MORVICK_VERSION_MINOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
@@ -37,46 +57,60 @@ mkdir -p "$stage"
 # The files, under their package names, in the order of the list.
 targets=()
 names=()
-while read -r kind source name; do
+while read -r kind source name only; do
     case "$kind" in
     '' | '#'*) continue ;;
     build) targets+=("${source%%:*}") ;;
     text) ;;
     *) fail "tools/release-files.txt: unknown kind '$kind'" ;;
     esac
-    names+=("$kind $source $name")
+    case "${only:-}" in
+    '' | zip | setup) ;;
+    *) fail "tools/release-files.txt: unknown package '$only'" ;;
+    esac
+    names+=("$kind $source $name ${only:-}")
 done <"$root/tools/release-files.txt"
 
 cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
     fail "the Windows build failed (the help file needs chmcmd)."
 
-files=()
+# The zip's files and the installer's: portable.txt, which keeps the data beside the
+# program, goes into the zip only.
+zipped=()
+installed=()
 for entry in "${names[@]}"; do
-    read -r kind source name <<<"$entry"
+    read -r kind source name only <<<"$entry"
     if [ "$kind" = build ]; then
         cp "$build/${source#*:}" "$stage/$name" || fail "the build made no ${source#*:}."
+        case "$name" in *.exe) sign "$stage/$name" ;; esac
     else
         sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' "$root/$source" >"$stage/$name" ||
             fail "cannot read $source."
     fi
-    files+=("$name")
+    [ "${only:-}" = setup ] || zipped+=("$name")
+    [ "${only:-}" = zip ] || installed+=("$name")
 done
 
-# The installer's lists of the same files: what it installs and what it removes.
+# The installer's lists of its files: what it installs and what it removes.
 {
     echo '!macro installPackageFiles'
-    for name in "${files[@]}"; do echo "  File \"$stage/$name\""; done
+    for name in "${installed[@]}"; do echo "  File \"$stage/$name\""; done
     echo '!macroend'
     echo '!macro removePackageFiles'
-    for name in "${files[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
+    for name in "${installed[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
     echo '!macroend'
 } >"$work/files.nsh"
 
-(cd "$stage" && zip -q -X -D "$work/package.zip" "${files[@]}") || fail "zip failed."
+(cd "$stage" && zip -q -X -D "$work/package.zip" "${zipped[@]}") || fail "zip failed."
+# The uninstaller is written inside the installer, so makensis signs it (SIGN) itself.
+nsis_sign=()
+[ -z "$signing" ] || nsis_sign=(-DSIGN="$signing")
 "$makensis" -V2 -WX -DVERSION="$version" -DSTAGE="$stage" -DFILES="$work/files.nsh" \
-    -DOUTFILE="$work/morvick-$version-setup.exe" "$root/tools/morvick.nsi" || fail "makensis failed."
+    "${nsis_sign[@]}" -DOUTFILE="$work/morvick-$version-setup.exe" "$root/tools/morvick.nsi" ||
+    fail "makensis failed."
 [ -s "$work/morvick-$version-setup.exe" ] || fail "makensis wrote no installer."
+sign "$work/morvick-$version-setup.exe"
 
 mv "$work/package.zip" "$zipfile"
 mv "$work/morvick-$version-setup.exe" "$setup"

@@ -1,5 +1,6 @@
 // The counting screen's look: the class with the icon and menu, the window over the
-// work area, the three buttons, the display in the 500-pixel Arial "0" on its brush.
+// work area, the three buttons (scaled to the screen's DPI, as the program's are), the
+// display in the 500-pixel Arial "0" on its brush.
 #include "tests/bench/same_look.h"
 
 #include "res/resource.h"
@@ -10,18 +11,24 @@ static HINSTANCE instance;
 static RECT workArea;
 static HFONT displayFont;
 static HBRUSH backgroundBrush;
+static int dpi = 96;
 
 static HWND createButton(HWND window, const char* caption, int id, int x) {
     return CreateWindowExA(0, "button", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                           x, 10, 80, 40, window, (HMENU)(INT_PTR)id, instance, NULL);
+                           x, 10, MulDiv(80, dpi, 96), MulDiv(40, dpi, 96), window,
+                           (HMENU)(INT_PTR)id, instance, NULL);
 }
 
 static void createControls(HWND window) {
     backgroundBrush = CreateSolidBrush(RGB(255, 255, 255));
     SetClassLongPtrA(window, GCLP_HBRBACKGROUND, (LONG_PTR)backgroundBrush);
+    HDC screen = GetDC(NULL);
+    dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
+    int step = MulDiv(90, dpi, 96);
     createButton(window, "Count", IDC_COUNT, 510);
-    HWND cancel = createButton(window, "Cancel", IDC_CANCEL, 600);
-    createButton(window, "Reset", IDC_RESET, 690);
+    HWND cancel = createButton(window, "Cancel", IDC_CANCEL, 510 + step);
+    createButton(window, "Reset", IDC_RESET, 510 + 2 * step);
     sameLookDisplay = CreateWindowExA(
         0, "edit", NULL, WS_CHILD | WS_VISIBLE | ES_READONLY | ES_CENTER, 0, 50, workArea.right,
         workArea.bottom, window, (HMENU)(INT_PTR)-1, instance, NULL);

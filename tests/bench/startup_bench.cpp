@@ -1,7 +1,8 @@
 // Figure 4: from CreateProcess to the main window painted and idle, morvick.exe (no
 // startup screen) against the same-look floor, which shows the same screen and does
 // nothing else, and against the minimal window program; the three take turns, each
-// round starting with the next of them.
+// round starting with the next of them. Given a DPI as its argument, all three start on
+// a screen of that scale.
 #include "tests/bench/bench.h"
 #include "tests/e2e/driver.h"
 
@@ -25,7 +26,9 @@ static double timeStart(const Contender& contender) {
     return window != NULL ? elapsed : -1;
 }
 
-int main() {
+int main(int argc, char** argv) {
+    const int dpi = argc > 1 ? atoi(argv[1]) : 96;
+    ScreenDpi scale(dpi);
     prepareDataFolder(quickPreferences());
     Contender contenders[] = {
         {programPath(), "Morvick", {}},
@@ -47,9 +50,9 @@ int main() {
     double morvick = median(contenders[0].times) * 1e3;
     double floor = median(contenders[1].times) * 1e3;
     double minimal = median(contenders[2].times) * 1e3;
-    printf("startup: %d rounds of the three in turn; medians: morvick %.1f ms, same-look floor "
-           "%.1f ms, minimal window %.1f ms\n",
-           ROUNDS, morvick, floor, minimal);
+    printf("startup at %d DPI: %d rounds of the three in turn; medians: morvick %.1f ms, "
+           "same-look floor %.1f ms, minimal window %.1f ms\n",
+           dpi, ROUNDS, morvick, floor, minimal);
     // The load of a shared machine drifts; within a round the three meet the same load.
     std::vector<double> roundRatios;
     for (int round = 0; round < ROUNDS; round++)
@@ -61,7 +64,8 @@ int main() {
            "starts: morvick %.1f ms, floor %.1f ms, minimal window %.1f ms\n",
            median(roundRatios), fastest(contenders[0]), fastest(contenders[1]),
            fastest(contenders[2]));
-    report("start-up / same-look floor", morvick, floor, "ms", "aim <= 1.05");
-    report("start-up / minimal window", morvick, minimal, "ms", "");
+    const std::string at = dpi == 96 ? "" : " at " + std::to_string(dpi) + " DPI";
+    report(("start-up / same-look floor" + at).c_str(), morvick, floor, "ms", "aim <= 1.05");
+    report(("start-up / minimal window" + at).c_str(), morvick, minimal, "ms", "");
     return 0;
 }

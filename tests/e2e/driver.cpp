@@ -62,6 +62,23 @@ bool waitUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     }
 }
 
+static const char DESKTOP_KEY[] = "Control Panel\\Desktop";
+
+ScreenDpi::ScreenDpi(DWORD dpi) {
+    DWORD size = sizeof oldValue_;
+    hadValue_ = RegGetValueA(HKEY_CURRENT_USER, DESKTOP_KEY, "LogPixels", RRF_RT_REG_DWORD, NULL,
+                             &oldValue_, &size) == ERROR_SUCCESS;
+    RegSetKeyValueA(HKEY_CURRENT_USER, DESKTOP_KEY, "LogPixels", REG_DWORD, &dpi, sizeof dpi);
+}
+
+ScreenDpi::~ScreenDpi() {
+    if (hadValue_)
+        RegSetKeyValueA(HKEY_CURRENT_USER, DESKTOP_KEY, "LogPixels", REG_DWORD, &oldValue_,
+                        sizeof oldValue_);
+    else
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, DESKTOP_KEY, "LogPixels");
+}
+
 void settle() {
     Sleep(300);
 }

@@ -199,6 +199,21 @@ class Morvick {
     Program program_;
 };
 
+// The screen's scale for the programs started while this lives: the prefix's LogPixels
+// (HKCU\Control Panel\Desktop), which Wine reads at each program's start. The old
+// value comes back when it ends.
+class ScreenDpi {
+  public:
+    explicit ScreenDpi(DWORD dpi);
+    ~ScreenDpi();
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+  private:
+    bool hadValue_ = false;
+    DWORD oldValue_ = 0;
+};
+
 // A plain window of the test's own, with its own thread, to take the foreground from
 // the program.
 class OtherWindow {

@@ -43,3 +43,32 @@ TEST(SingleInstance, ASecondCopyShowsItsBoxBringsTheFirstForwardAndChangesNoFile
     EXPECT_TRUE(messageBoxesOf(third.processId()).empty());
     EXPECT_EQ(third.displayText(), "0");
 }
+
+// The help promises the running copy comes to the front; minimized, it is shown again.
+TEST(SingleInstance, ASecondCopyRestoresAMinimizedFirstAndBringsItForward) {
+    prepareDataFolder(quickPreferences());
+    Morvick first;
+    ASSERT_TRUE(first.launch());
+    ShowWindow(first.window, SW_MINIMIZE);
+    ASSERT_TRUE(waitUntil([&] { return IsIconic(first.window) != FALSE; }));
+    OtherWindow other;
+    ASSERT_TRUE(other.activate());
+
+    Morvick second;
+    ASSERT_TRUE(second.start());
+    {
+        MessageBoxAnswerer answerer(second.processId());
+        EXPECT_EQ(second.waitForExit(), 0u);
+        EXPECT_EQ(answerer.seen().size(), 1u);
+    }
+    EXPECT_TRUE(waitUntil([&] { return !IsIconic(first.window); })) << "still minimized";
+    EXPECT_TRUE(IsWindowVisible(first.window));
+    EXPECT_TRUE(waitUntil([&] { return GetForegroundWindow() == first.window; }))
+        << "the first copy is not in the foreground";
+    RECT shown;
+    GetWindowRect(first.window, &shown);
+    RECT area = workAreaNow();
+    EXPECT_EQ(shown.right - shown.left, area.right) << "not restored to its full size";
+    first.close();
+    EXPECT_EQ(first.waitForExit(), 0u);
+}

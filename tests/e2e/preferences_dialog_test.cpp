@@ -2,6 +2,7 @@
 // out of the dialog, the logging switch and the WAV file choosers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/e2e/dialog_helpers.h"
@@ -192,6 +193,41 @@ TEST(PreferencesDialog, OkCutsEachPositionToItsLimitWithAMessage) {
                 << "morvick.cfg line " << POSITION_LINES[field] + 1;
         expectLayout(morvick, c.taken[0], c.taken[1], c.taken[2]);
         EXPECT_EQ(lastLogEvent(), " - Logging is enabled");
+    }
+}
+
+// The margins behind the limits are the layout's at 96 DPI (270, 45 and 560 pixels),
+// scaled with the screen as the buttons are; a limit below 0 is 0.
+TEST(PreferencesDialog, TheLimitsMarginsScaleWithTheScreen) {
+    RECT area = workAreaNow();
+    const struct {
+        DWORD dpi;
+        int left, top, counter; // the margins
+        int gap;                // between the Reset button at its limit and the edge
+    } scales[] = {{96, 270, 45, 560, 10}, {144, 405, 68, 840, 15}, {192, 540, 90, 1120, 20}};
+    for (const auto& scale : scales) {
+        SCOPED_TRACE(std::to_string(scale.dpi) + " DPI");
+        ScreenDpi dpi(scale.dpi);
+        prepareDataFolder(quickPreferences({{COUNTER_TOP, "300"}}));
+        Morvick morvick;
+        ASSERT_TRUE(morvick.launch());
+        HWND dialog = openPreferences(morvick);
+        ASSERT_NE(dialog, (HWND)NULL) << "F2 opened no Preferences dialog";
+        const int limits[] = {area.right - scale.left, 300 - scale.top,
+                              std::max(0, (int)area.bottom - scale.counter)};
+        for (int field = 0; field < 3; field++)
+            ASSERT_TRUE(typeIntoField(GetDlgItem(dialog, POSITION_FIELDS[field]),
+                                      std::to_string(limits[field] + 1)));
+        EXPECT_EQ(describe(clickOk(dialog)),
+                  describe({cut("Buttons position from left", limits[0]),
+                            cut("Buttons position from top", limits[1]),
+                            cut("Counter position from top", limits[2])}));
+        for (int field = 0; field < 3; field++)
+            EXPECT_EQ(storedPreference(POSITION_LINES[field]), std::to_string(limits[field]));
+        RECT reset = rectIn(morvick.resetButton, morvick.window);
+        EXPECT_EQ(area.right - reset.right, scale.gap);
+        morvick.close();
+        EXPECT_EQ(morvick.waitForExit(), 0u);
     }
 }
 

@@ -1,12 +1,11 @@
-// A picture of the counting screen with the default settings, kept in the build tree
-// for a person to look at.
+// Pictures of the counting screen, kept in the build tree for a person to look at.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/driver.h"
 #include "tests/support/data_folder.h"
 
-TEST(Screenshot, TheCountingScreenWithTheDefaultsIsSaved) {
-    prepareDataFolder(quickPreferences());
+static void saveCountingScreen(const std::string& preferences, const char* file) {
+    prepareDataFolder(preferences);
     Morvick morvick;
     ASSERT_TRUE(morvick.launch());
     // The digits are drawn once the window has settled after its activation.
@@ -14,9 +13,24 @@ TEST(Screenshot, TheCountingScreenWithTheDefaultsIsSaved) {
         RECT display = rectIn(morvick.display, morvick.window);
         return countPixels(morvick.window, display, RGB(0, 0, 0)) > 0;
     }));
-    DeleteFileA("morvick-defaults.bmp");
-    ASSERT_TRUE(saveScreenshot(morvick.window, "morvick-defaults.bmp"));
-    std::string bmp = readWholeFile("morvick-defaults.bmp");
+    DeleteFileA(file);
+    ASSERT_TRUE(saveScreenshot(morvick.window, file));
+    std::string bmp = readWholeFile(file);
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
+}
+
+TEST(Screenshot, TheCountingScreenWithTheDefaultsIsSaved) {
+    saveCountingScreen(quickPreferences(), "morvick-defaults.bmp");
+}
+
+// At 200%. The positions fit the test display's 1280 x 1024 (a first start's 1020
+// there would put the Reset button past its edge).
+TEST(Screenshot, TheCountingScreenAt192DpiIsSaved) {
+    ScreenDpi dpi(192);
+    saveCountingScreen(quickPreferences({{BUTTONS_LEFT, "420"},
+                                         {BUTTONS_TOP, "20"},
+                                         {COUNTER_TOP, "100"},
+                                         {FONT_HEIGHT, "800"}}),
+                       "morvick-192dpi.bmp");
 }

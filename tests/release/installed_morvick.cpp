@@ -27,13 +27,14 @@ std::string zipPath() {
     return windowsPath(MORVICK_RELEASE_DIR "/morvick-" MORVICK_VERSION "-win32.zip");
 }
 
-std::vector<std::string> packagedFiles() {
+std::vector<std::string> packagedFiles(const std::string& package) {
     std::vector<std::string> names;
     std::ifstream list(MORVICK_RELEASE_FILES);
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line);
-        std::string kind, source, name;
-        if (fields >> kind >> source >> name && kind[0] != '#')
+        std::string kind, source, name, only;
+        if (fields >> kind >> source >> name && kind[0] != '#' &&
+            (!(fields >> only) || only == package))
             names.push_back(name);
     }
     return names;

@@ -14,8 +14,9 @@ const DWORD EXIT_MORVICK_RUNS = 3;
 std::string setupPath();
 std::string zipPath();
 
-// The names of the packaged files, in the order of tools/release-files.txt.
-std::vector<std::string> packagedFiles();
+// The names of the files of one package, "zip" or "setup", in the order of
+// tools/release-files.txt.
+std::vector<std::string> packagedFiles(const std::string& package);
 
 // Runs a command line and waits for it to end; its exit code, or STILL_ACTIVE.
 DWORD run(const std::string& commandLine, DWORD milliseconds = 60000);

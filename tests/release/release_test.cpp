@@ -33,7 +33,7 @@ class Installer : public ::testing::Test {
 };
 
 std::vector<std::string> installedFiles() {
-    std::vector<std::string> names = packagedFiles();
+    std::vector<std::string> names = packagedFiles("setup");
     names.push_back("uninstall.exe");
     std::sort(names.begin(), names.end());
     return names;
@@ -84,6 +84,8 @@ TEST_F(Installer, ASilentInstallPutsDownTheFilesTheShortcutAndTheEntry) {
     ASSERT_EQ(installSilently(), 0u);
 
     EXPECT_EQ(filesIn(folder), installedFiles());
+    EXPECT_FALSE(fileExists(folder + "\\portable.txt"))
+        << "an installed copy keeps no data beside it";
     EXPECT_EQ(readWholeFile(folder + "\\morvick.exe"), readWholeFile(windowsPath(MORVICK_EXE)));
     EXPECT_EQ(readWholeFile(folder + "\\morvickhelp.chm"),
               readWholeFile(windowsPath(MORVICK_HELP_FILE)));
@@ -197,12 +199,21 @@ TEST_F(Installer, InstallingAgainReplacesTheFilesAndKeepsOneEntry) {
 
 TEST(PortableZip, HoldsExactlyItsFilesAndRunsWhereItIsUnpacked) {
     std::string portable = windowsPath(MORVICK_PORTABLE_DIR);
-    std::vector<std::string> expected = packagedFiles();
+    std::vector<std::string> expected = packagedFiles("zip");
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(filesIn(portable), expected) << "unpacked from " << zipPath();
     EXPECT_EQ(readWholeFile(portable + "\\morvick.exe"), readWholeFile(windowsPath(MORVICK_EXE)));
-    for (const char* text : {"README.txt", "LICENSE.txt"})
+    for (const char* text : {"README.txt", "LICENSE.txt", "portable.txt"})
         EXPECT_TRUE(crlfOnly(readWholeFile(portable + "\\" + text))) << text << " is not CRLF";
-    prepareDataFolder(quickPreferences());
+    EXPECT_NE(readWholeFile(portable + "\\portable.txt").find("%APPDATA%\\morvick"),
+              std::string::npos)
+        << "portable.txt does not say where the data goes without it";
+
+    // Unpacked with its portable.txt, it keeps its files where it stands.
+    removeDataFolder();
+    writeWholeFile(portable + "\\morvick.cfg", quickPreferences());
     expectRunsAndOpensItsHelp(portable + "\\morvick.exe", portable);
+    EXPECT_NE(readWholeFile(portable + "\\morvicklog.txt").find(" - Session Start\n"),
+              std::string::npos);
+    EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
 }

@@ -1,10 +1,14 @@
 """The report's page in a real browser: headless Chromium loads it from disk with the
-network off; a screenshot shows the bars in the bar colour where they belong, and the
-DOM holds every day's figures.
+network off, at 390, 1280 and 1920 CSS pixels. At each width nothing scrolls sideways,
+the tables fit, the overview's figures and charts are right, every day chart is drawn
+to one scale (measured on its bars), and a screenshot is saved for people to look at.
 
 Usage: browser_check.py MORVICK_REPORT WORK_DIR. Fails when a tool is missing."""
 import csv
+import html
+import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -20,6 +24,14 @@ LOG = "".join(
     + ["2024-03-05 17:%02d:00 - Count %d\n" % (i, 31 + i) for i in range(10)]
     + ["2024-03-06 12:%02d:00 - Count %d\n" % (i, i + 1) for i in range(20)]
     + ["2024-03-06 12:30:00 - Reset Counter to 0\n", "a line typed by hand\n"])
+# A side door: counts up to 7, logging off for a while, and a jump of 1,200 when it is back;
+# then nothing on 2024-03-07 and one count on 2024-03-08.
+SIDE = "".join(
+    ["2024-03-05 10:%02d:00 - Count %d\n" % (i, i + 1) for i in range(6)]
+    + ["2024-03-05 10:10:00 - Count 7\n", "2024-03-05 10:11:00 - Logging is disabled\n",
+       "2024-03-05 10:29:00 - Logging is enabled\n", "2024-03-05 10:30:00 - Count 1208\n",
+       "2024-03-05 10:31:00 - Cancel Previous Count\n", "2024-03-05 10:32:00 - Cancel Previous Count\n",
+       "2024-03-08 11:00:00 - Count 1\n"])
 BAR_COLOUR = (0x1F, 0x5F, 0xA8)
 
 
@@ -37,7 +49,7 @@ def chromium_command(profile):
                "--disable-sync", "--user-data-dir=" + profile,
                # The network off: no name resolves and every request meets a dead proxy.
                "--host-resolver-rules=MAP * ~NOTFOUND", "--proxy-server=127.0.0.1:9",
-               "--window-size=1000,2000", "--hide-scrollbars"]
+               "--hide-scrollbars"]
     if os.geteuid() == 0:
         command.append("--no-sandbox")
     return command
@@ -123,58 +135,177 @@ def bars_in(path):
     return sorted(boxes, key=lambda box: (box[3], box[0]))
 
 
-def check_screenshot(page, work):
-    shot = os.path.join(work, "page.png")
-    run_chromium(["--screenshot=" + shot, "file://" + page], work)
+# Headless Chromium's window is at least 500 pixels wide: narrower widths are given to
+# the page by a frame of that width, and read there by a script of the check's own.
+CHECK_PAGE = """<!DOCTYPE html><html><head><style>body { margin: 0; }</style></head><body>
+<iframe id="page" src="%s" style="border: 0; width: %dpx; height: %dpx"></iframe>
+<script>
+function number(text) { return parseFloat(text.replace(/,/g, "")); }
+function cells(row) { return [...row.cells].map(cell => cell.textContent); }
+function measure(frame) {
+  const d = frame.contentDocument, w = frame.contentWindow, r = {};
+  r.width = w.innerWidth;
+  r.scrollWidth = d.documentElement.scrollWidth;
+  r.cutTables = [...d.querySelectorAll("div.wide")]
+      .filter(box => box.scrollWidth > box.clientWidth + 1).length;
+  r.title = d.title;
+  r.heading = d.querySelector("h1").textContent;
+  r.summary = {};
+  for (const row of d.querySelectorAll("table.summary tr"))
+    r.summary[row.cells[0].textContent] = row.cells[1].textContent;
+  const sections = {};
+  for (const h2 of d.querySelectorAll("h2")) {
+    let next = h2.nextElementSibling;
+    while (next && next.tagName != "H2" && !next.matches("table.totals, div.wide, svg.chart"))
+      next = next.nextElementSibling;
+    if (next && next.tagName != "H2") sections[h2.textContent] = next;
+  }
+  const table = name => [...sections[name].querySelectorAll("tr")].map(cells);
+  r.periodTotals = table("Totals of the period");
+  r.weekdays = table("Weekdays");
+  r.charts = [...d.querySelectorAll("svg.chart")].map(svg => {
+    const section = svg.closest("section");
+    const bars = [...svg.querySelectorAll("path")].map(bar => {
+      const label = bar.nextElementSibling && bar.nextElementSibling.tagName == "text"
+          ? bar.nextElementSibling.textContent
+          : bar.querySelector("title").textContent.split(": ").pop();
+      const box = bar.getBBox();
+      return {series: bar.parentNode.getAttribute("class"), x: box.x, height: box.height,
+              value: number(label), shown: bar.nextElementSibling != null &&
+              bar.nextElementSibling.tagName == "text"};
+    });
+    return {day: section ? section.id : "", caption: svg.getAttribute("aria-label"),
+            top: svg.dataset.top, bottom: svg.dataset.bottom, bars: bars,
+            noEvents: svg.querySelectorAll("rect.none").length,
+            shownWidth: svg.getBoundingClientRect().width};
+  });
+  r.text = d.body.textContent;
+  document.body.setAttribute("data-measured", JSON.stringify(r));
+}
+const frame = document.getElementById("page");
+frame.addEventListener("load", () => measure(frame));
+</script></body></html>"""
+
+WIDTHS = (390, 1280, 1920)
+PAGE_HEIGHT = 4000
+
+
+def measure(page, work, width):
+    check = os.path.join(os.path.dirname(page), "check-%d.html" % width)
+    with open(check, "w") as file:
+        file.write(CHECK_PAGE % (os.path.basename(page), width, PAGE_HEIGHT))
+    window = "--window-size=%d,%d" % (max(width, 500), PAGE_HEIGHT)
+    shot = os.path.join(work, "page-%d.png" % width)
+    run_chromium([window, "--allow-file-access-from-files", "--screenshot=" + shot,
+                  "file://" + check], work)
+    dom = run_chromium([window, "--allow-file-access-from-files", "--dump-dom",
+                        "file://" + check], work)
+    found = re.search(r'data-measured="([^"]*)"', dom)
+    if found is None:
+        fail("the page at %d pixels was not measured" % width)
+    return json.loads(html.unescape(found.group(1))), shot
+
+
+def check_width(measured, width):
+    if measured["width"] != width:
+        fail("the frame is %d pixels wide, not %d" % (measured["width"], width))
+    if measured["scrollWidth"] > width:
+        fail("at %d pixels the page is %d wide: it scrolls sideways"
+             % (width, measured["scrollWidth"]))
+    if measured["cutTables"]:
+        fail("at %d pixels %d tables do not fit" % (width, measured["cutTables"]))
+    widest = max(chart["shownWidth"] for chart in measured["charts"])
+    if width >= 1920 and not 1100 <= widest <= 1250:
+        fail("at 1920 pixels the charts are %d wide, not about 1,200" % widest)
+
+
+def check_screenshot(shot, width):
     bars = bars_in(shot)
-    if len(bars) != 3:
-        fail("expected 3 bars in the bar colour, found %r" % (bars,))
-    hour9, hour17, hour12 = bars
-    centre = lambda box: (box[0] + box[2]) / 2
-    tall = lambda box: box[3] - box[1] + 1
-    slot = (centre(hour17) - centre(hour9)) / 8
-    if slot < 10:
-        fail("bars for 09 and 17 are too close: %r" % (bars,))
-    if abs(centre(hour12) - (centre(hour9) + 3 * slot)) > 2:
-        fail("the bar for 12 on the second day is not in its place: %r" % (bars,))
-    if hour9[3] != hour17[3] or not 2.9 < tall(hour9) / tall(hour17) < 3.1:
-        fail("bars of 30 and 10 do not stand on one line at 3 to 1: %r" % (bars,))
-    if abs(tall(hour12) - tall(hour9)) > 1:
-        fail("the tallest bar of each day should fill its chart: %r" % (bars,))
+    if width >= 1280 and len(bars) < 7:
+        fail("expected bars in the bar colour, found %r" % (bars,))
+    if any(box[2] >= width for box in bars):
+        fail("a bar lies beyond %d pixels: %r" % (width, bars))
 
 
-def check_dom(page, out, work):
-    dom = run_chromium(["--dump-dom", "file://" + page], work)
+def day_rows(out):
     with open(os.path.join(out, "morvick-totals.csv"), newline="") as file:
-        days = [row for row in csv.reader(file) if row[1] == "day"]
-    if len(days) != 2:
-        fail("expected two day rows, found %r" % (days,))
-    for label, _, day, *figures in days:
-        section = dom.find('<section class="day" id="day-%s">' % day)
-        if section < 0:
-            fail("no section for " + day)
-        end = dom.find("</section>", section)
-        row = "<tr><td>%s</td>" % label + "".join("<td>%s</td>" % f for f in figures) + "</tr>"
-        if row not in dom[section:end]:
-            fail("the figures of %s (%s) are not in its section" % (day, row))
-    for text in ("09:00-10:00: 30", "17:00-18:00: 10", "12:00-13:00: 20", "a line typed by hand",
-                 "<td>2024-03-05: net 40</td>", "<th>Total net</th><td>60</td>"):
-        if text not in dom:
-            fail("the DOM lacks " + text)
+        return [row for row in csv.reader(file) if row[1] == "day"]
+
+
+def check_overview(measured, out):
+    title = "Counting report, 2024-03-05 to 2024-03-08: door, side"
+    if measured["title"] != title or measured["heading"] != title:
+        fail("title %r, heading %r" % (measured["title"], measured["heading"]))
+    summary = measured["summary"]
+    expected = {"Total net": "67", "Busiest day": "Tuesday 2024-03-05: net 46",
+                "Busiest hour": "2024-03-05 09:00-10:00: net 30",
+                "Days with no events": "2024-03-07", "Counts not in the log":
+                "at least 1,200 (see Gaps in the record)"}
+    for name, text in expected.items():
+        if summary.get(name) != text:
+            fail("the summary's %s is %r, not %r" % (name, summary.get(name), text))
+    # The period's totals are the sums of the day rows (tested against the log elsewhere).
+    sums = {}
+    for label, _, _, *figures in day_rows(out):
+        row = sums.setdefault(label, [0] * 7)
+        for i, figure in enumerate(figures[:5]):
+            row[i] += int(figure)
+        row[5] += 1
+        row[6] += int(figures[5])
+    for label, figures in sums.items():
+        row = [label] + ["{:,}".format(figure) for figure in figures]
+        if row not in measured["periodTotals"]:
+            fail("the period's totals lack %r: %r" % (row, measured["periodTotals"]))
+    if [row[0] for row in measured["weekdays"][1:]] != [
+            "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]:
+        fail("weekdays %r" % (measured["weekdays"],))
+    per_day = [chart for chart in measured["charts"] if chart["caption"] == "The net per day"]
+    if len(per_day) != 1 or per_day[0]["noEvents"] != 1:
+        fail("the net per day should mark one day without events: %r" % (per_day,))
+    door = [bar["value"] for bar in per_day[0]["bars"] if bar["series"] == "s0"]
+    if door != [40, 20]:
+        fail("the door's net per day is %r" % (door,))
+
+
+def check_days(measured):
+    days = [chart for chart in measured["charts"] if chart["day"].startswith("day-")]
+    if [chart["day"] for chart in days] != ["day-2024-03-05", "day-2024-03-06", "day-2024-03-08"]:
+        fail("day charts %r" % ([chart["day"] for chart in days],))
+    if len({(chart["top"], chart["bottom"]) for chart in days}) != 1:
+        fail("the day charts have different scales: %r" % (days,))
+    # The same scale, measured: every bar's height for its value, in every day chart.
+    ratios = [bar["height"] / bar["value"] for chart in days for bar in chart["bars"]
+              if bar["height"] >= 5]
+    if len(ratios) < 4 or max(ratios) > min(ratios) * 1.01:
+        fail("bars are drawn to different scales: %r" % (ratios,))
+    first = [(bar["value"], bar["shown"]) for bar in days[0]["bars"] if bar["series"] == "s0"]
+    if first != [(30, True), (10, True)]:
+        fail("the first day's bars of the door are %r" % (first,))
 
 
 def main():
     report, work = sys.argv[1], os.path.abspath(sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "home"))
-    log = os.path.join(work, "morvicklog.txt")
-    with open(log, "w", newline="") as file:
-        file.write(LOG)
+    logs = []
+    for name, text in (("door", LOG), ("side", SIDE)):
+        logs.append("%s=%s" % (name, os.path.join(work, name + ".txt")))
+        with open(os.path.join(work, name + ".txt"), "w", newline="") as file:
+            file.write(text)
     out = os.path.join(work, "out")
-    subprocess.run([report, "-o", out, "door=" + log], check=True)
+    subprocess.run([report, "-o", out] + logs, check=True)
     page = os.path.join(out, "morvick-report.html")
-    check_screenshot(page, work)
-    check_dom(page, out, work)
+    for width in WIDTHS:
+        measured, shot = measure(page, work, width)
+        check_width(measured, width)
+        check_screenshot(shot, width)
+        check_overview(measured, out)
+        check_days(measured)
+        for text in ("a line typed by hand", "at least 1,200 counts between 10:10 and 10:30 are "
+                     "not in the log", "logging was off from 10:11 to 10:29"):
+            if text not in measured["text"]:
+                fail("the page lacks " + text)
+        print("%d pixels: %s" % (width, shot))
     print("PASS")
 
 

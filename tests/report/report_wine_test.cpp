@@ -42,7 +42,8 @@ struct ReportRun {
     std::string output; // standard output and standard error together
 };
 
-static ReportRun runReportWithoutArguments() {
+static ReportRun
+runReportWithoutArguments(const std::string& program = windowsPath(MORVICK_REPORT_EXE)) {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     std::string outputPath = std::string(temp) + "morvick-report-output.txt";
@@ -58,7 +59,7 @@ static ReportRun runReportWithoutArguments() {
     startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = output;
-    std::string commandLine = "\"" + windowsPath(MORVICK_REPORT_EXE) + "\"";
+    std::string commandLine = "\"" + program + "\"";
     PROCESS_INFORMATION process = {};
     ReportRun run = {(DWORD)-1, ""};
     if (CreateProcessA(NULL, &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL, &startup,
@@ -103,18 +104,20 @@ TEST_F(ReportWineTest, WritesTheReportOfTheProgramsLogIntoTheDataFolder) {
     EXPECT_NE(run.output.find(reportFolder()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("cannot open the page"), std::string::npos) << run.output;
     EXPECT_EQ(readWholeFile(reportFolder() + "\\morvick-totals.csv"),
-              "log,period,start,counts,cancels,net,resets,sessions\r\n" + log +
-                  ",hour,2024-03-05 09:00,2,0,2,0,1\r\n" + log +
-                  ",hour,2024-03-05 10:00,0,1,-1,0,0\r\n" + log +
-                  ",hour,2024-03-05 17:00,0,0,0,0,0\r\n" + log + ",day,2024-03-05,2,1,1,0,1\r\n");
+              "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n" + log +
+                  ",hour,2024-03-05 09:00,2,0,2,0,1,0\r\n" + log +
+                  ",hour,2024-03-05 10:00,0,1,-1,0,0,0\r\n" + log +
+                  ",hour,2024-03-05 17:00,0,0,0,0,0,0\r\n" + log +
+                  ",day,2024-03-05,2,1,1,0,1,0\r\n");
     std::string events = readWholeFile(reportFolder() + "\\morvick-events.csv");
-    EXPECT_EQ(events.rfind("log,line,time,event,value\r\n" + log +
-                               ",1,2024-03-05 09:00:02,session_start,\r\n",
+    EXPECT_EQ(events.rfind("log,line,time,event,value,change\r\n" + log +
+                               ",1,2024-03-05 09:00:02,session_start,,0\r\n",
                            0),
               0u)
         << events;
-    EXPECT_NE(readWholeFile(reportFolder() + "\\morvick-report.html").find("<h2>2024-03-05</h2>"),
-              std::string::npos);
+    EXPECT_NE(
+        readWholeFile(reportFolder() + "\\morvick-report.html").find("<h3>Tuesday 2024-03-05</h3>"),
+        std::string::npos);
 }
 
 TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
@@ -126,4 +129,30 @@ TEST_F(ReportWineTest, WithoutALogSaysWhichAndWritesNothing) {
               std::string::npos)
         << run.output;
     EXPECT_FALSE(fileExists(reportFolder()));
+}
+
+// A portable copy (portable.txt beside it) reports the log beside it into the report
+// folder beside it, and makes no %APPDATA%\morvick.
+TEST_F(ReportWineTest, APortableCopyReportsTheLogBesideItIntoItsOwnFolder) {
+    std::string exe = windowsPath(MORVICK_REPORT_EXE);
+    std::string copy = exe.substr(0, exe.find_last_of('\\')) + "\\portable-report";
+    std::string program = copy + "\\morvick-report.exe";
+    ASSERT_TRUE(CreateDirectoryA(copy.c_str(), NULL));
+    ASSERT_TRUE(CopyFileA(exe.c_str(), program.c_str(), FALSE));
+    writeWholeFile(copy + "\\portable.txt", "Keeps its files in this folder.\r\n");
+    std::string log = copy + "\\morvicklog.txt";
+    writeWholeFile(log, "2024-03-05 09:00:15 - Count 1\n");
+
+    ReportRun run = runReportWithoutArguments(program);
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    std::string totals = readWholeFile(copy + "\\report\\morvick-totals.csv");
+    EXPECT_NE(totals.find(log + ",day,2024-03-05,1,0,1,0,0,0\r\n"), std::string::npos) << totals;
+    EXPECT_FALSE(fileExists(dataFolder())) << "%APPDATA%\\morvick was made";
+
+    for (const char* name : {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"})
+        DeleteFileA((copy + "\\report\\" + name).c_str());
+    RemoveDirectoryA((copy + "\\report").c_str());
+    for (const char* name : {"morvick-report.exe", "portable.txt", "morvicklog.txt"})
+        DeleteFileA((copy + "\\" + name).c_str());
+    RemoveDirectoryA(copy.c_str());
 }

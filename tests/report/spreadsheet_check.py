@@ -1,5 +1,6 @@
 """The report's CSV files opened by a real spreadsheet: LibreOffice converts them to
-.xlsx, and the sheets read back hold numbers as numbers and the times as dates.
+.xlsx, and the sheets read back hold numbers as numbers and the times as dates, and the
+sum of the events' change by log and day is the report's net per day.
 
 Usage: spreadsheet_check.py MORVICK_REPORT WORK_DIR. Fails when a tool is missing."""
 import csv
@@ -115,6 +116,22 @@ def check_events(openpyxl, out, converted):
             fail("time %r is not the date and time %s" % (row[2], text[2]))
         if text[4] != "" and row[4] != int(text[4]):
             fail("value %r is not the number %s" % (row[4], text[4]))
+    # What a pivot table of the sum of change by log and day gives, from the sheet's own
+    # cells, is the report's net per day.
+    if list(sheet[0])[-1] != "change":
+        fail("the events sheet's last column is %r" % (sheet[0][-1],))
+    pivot = {}
+    for row in sheet[1:]:
+        if not isinstance(row[5], int) or isinstance(row[5], bool):
+            fail("change %r is not a whole number" % (row[5],))
+        key = (row[0], row[2].date())
+        pivot[key] = pivot.get(key, 0) + row[5]
+    net = {}
+    for text in csv_rows(out, "morvick-totals")[1:]:
+        if text[1] == "day" and text[0] != "all":
+            net[(text[0], datetime.date.fromisoformat(text[2]))] = int(text[5])
+    if pivot != net:
+        fail("the sum of change by day %r is not the net per day %r" % (pivot, net))
 
 
 if __name__ == "__main__":

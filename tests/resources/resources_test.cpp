@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "res/version.h"
 #include "shell/aboutbox.h"
 #include "tests/support/data_folder.h"
 
@@ -23,26 +24,32 @@ typedef std::vector<unsigned char> Bytes;
 
 const WORD US_ENGLISH = 0x409;
 
-// Loaded once as data: nothing of the program runs.
+// Loaded once as data: nothing of the programs runs.
 HMODULE program() {
     static HMODULE module =
         LoadLibraryExA(windowsPath(MORVICK_EXE).c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
     return module;
 }
 
+HMODULE report() {
+    static HMODULE module =
+        LoadLibraryExA(windowsPath(MORVICK_REPORT_EXE).c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    return module;
+}
+
 // A resource's bytes in one language; empty when there is none.
-Bytes resource(LPCSTR type, WORD id, WORD language = US_ENGLISH) {
+Bytes resource(LPCSTR type, WORD id, WORD language = US_ENGLISH, HMODULE module = program()) {
     // A NULL module would mean the test's own file.
-    if (!program())
+    if (!module)
         return {};
-    HRSRC found = FindResourceExA(program(), type, MAKEINTRESOURCEA(id), language);
+    HRSRC found = FindResourceExA(module, type, MAKEINTRESOURCEA(id), language);
     if (!found)
         return {};
-    HGLOBAL loaded = LoadResource(program(), found);
+    HGLOBAL loaded = LoadResource(module, found);
     const unsigned char* data = (const unsigned char*)LockResource(loaded);
     if (!data)
         return {};
-    return Bytes(data, data + SizeofResource(program(), found));
+    return Bytes(data, data + SizeofResource(module, found));
 }
 
 // "#3" for an integer name or type, the name itself otherwise.
@@ -582,6 +589,37 @@ std::string attribute(const Attributes& attributes, const std::string& name) {
     return found == attributes.end() ? "(none)" : found->second;
 }
 
+// The text inside each element of one name, in the text's order.
+std::vector<std::string> textsOf(const std::string& xml, const std::string& name) {
+    std::vector<std::string> found;
+    const std::string open = "<" + name, close = "</" + name + ">";
+    for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const size_t start = xml.find('>', at) + 1, end = xml.find(close, start);
+        if (end != std::string::npos)
+            found.push_back(xml.substr(start, end - start));
+    }
+    return found;
+}
+
+// Windows Vista, 7, 8, 8.1, and 10 and 11 (which share one), as Microsoft names them.
+const std::vector<std::string> kSupportedOs = {
+    "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+    "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"};
+
+// Without the level Windows virtualizes the program's file and registry writes; without
+// the systems it treats the program as one written for an older Windows.
+void expectAsInvokerOnVistaTo11(const std::string& xml) {
+    const auto level = elements(xml, "requestedExecutionLevel");
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(attribute(level[0], "level"), "asInvoker");
+    EXPECT_EQ(attribute(level[0], "uiAccess"), "false");
+    std::vector<std::string> systems;
+    for (const Attributes& os : elements(xml, "supportedOS"))
+        systems.push_back(attribute(os, "Id"));
+    EXPECT_EQ(systems, kSupportedOs);
+}
+
 size_t occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -620,6 +658,57 @@ TEST(ManifestTest, DeclaresTheProgramAndDependsOnCommonControls6) {
         EXPECT_EQ(attribute(identities[0], field.first), field.second);
     }
     EXPECT_EQ(identities[1], commonControls);
+}
+
+TEST(ManifestTest, ProgramRunsAsInvokerOnVistaTo11) {
+    const Bytes bytes = resource(RT_MANIFEST, 1);
+    expectAsInvokerOnVistaTo11(std::string(bytes.begin(), bytes.end()));
+}
+
+// Per-monitor awareness version 2 on Windows 10 1703 and later, per-monitor on 8.1, and
+// system awareness before: the digits are never a stretched bitmap.
+TEST(ManifestTest, ProgramIsPerMonitorDpiAware) {
+    const Bytes bytes = resource(RT_MANIFEST, 1);
+    const std::string xml(bytes.begin(), bytes.end());
+    EXPECT_EQ(textsOf(xml, "dpiAware"), std::vector<std::string>{"true/pm"});
+    EXPECT_EQ(textsOf(xml, "dpiAwareness"), std::vector<std::string>{"PerMonitorV2"});
+    const auto aware = elements(xml, "dpiAware"), awareness = elements(xml, "dpiAwareness");
+    ASSERT_EQ(aware.size(), 1u);
+    ASSERT_EQ(awareness.size(), 1u);
+    EXPECT_EQ(attribute(aware[0], "xmlns"),
+              "http://schemas.microsoft.com/SMI/2005/WindowsSettings");
+    EXPECT_EQ(attribute(awareness[0], "xmlns"),
+              "http://schemas.microsoft.com/SMI/2016/WindowsSettings");
+}
+
+// The loader's own reading of the manifest, as it applies it to the process.
+TEST(ManifestTest, WindowsReadsTheProgramsDpiSettings) {
+    const std::string path = windowsPath(MORVICK_EXE);
+    ACTCTXA request = {};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = path.c_str();
+    request.lpResourceName = MAKEINTRESOURCEA(1);
+    HANDLE context = CreateActCtxA(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << GetLastError();
+    const struct {
+        const wchar_t* space;
+        const wchar_t* name;
+        const wchar_t* value;
+    } settings[] = {
+        {L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware", L"true/pm"},
+        {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
+         L"PerMonitorV2"},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(fromWide(setting.name));
+        wchar_t value[64] = {};
+        SIZE_T written = 0;
+        EXPECT_TRUE(
+            QueryActCtxSettingsW(0, context, setting.space, setting.name, value, 64, &written));
+        EXPECT_EQ(fromWide(value), fromWide(setting.value));
+    }
+    ReleaseActCtx(context);
 }
 
 // ---- Icon
@@ -946,6 +1035,77 @@ TEST(DialogNoticeTest, SplashAndAboutShowTheSameMakersNotice) {
     ASSERT_GE(about.controls.size(), 3u);
     EXPECT_FALSE(splash.controls[2].title.name.empty());
     EXPECT_EQ(describeTitle(about.controls[2].title), describeTitle(splash.controls[2].title));
+}
+
+// ---- morvick-report.exe
+
+TEST(ReportResourcesTest, ReportHoldsItsIconVersionAndManifestOnly) {
+    ASSERT_NE(report(), (HMODULE)NULL) << "cannot load " << windowsPath(MORVICK_REPORT_EXE);
+    Inventory inventory;
+    EnumResourceTypesA(report(), addType, (LONG_PTR)&inventory);
+    const Inventory expected = {
+        {"#3", {"#1"}},  // RT_ICON
+        {"#14", {"#1"}}, // RT_GROUP_ICON
+        {"#16", {"#1"}}, // RT_VERSION
+        {"#24", {"#1"}}, // RT_MANIFEST
+    };
+    EXPECT_EQ(inventory, expected);
+}
+
+TEST(ReportResourcesTest, ReportShowsTheProgramsIcon) {
+    EXPECT_FALSE(resource(RT_ICON, 1, US_ENGLISH, report()).empty());
+    EXPECT_EQ(resource(RT_ICON, 1, US_ENGLISH, report()), resource(RT_ICON, 1));
+    EXPECT_EQ(resource(RT_GROUP_ICON, IDI_APP, US_ENGLISH, report()),
+              resource(RT_GROUP_ICON, IDI_APP));
+}
+
+TEST(ReportResourcesTest, ReportManifestRunsAsInvokerOnVistaTo11) {
+    const Bytes bytes = resource(RT_MANIFEST, 1, US_ENGLISH, report());
+    ASSERT_FALSE(bytes.empty());
+    const std::string xml(bytes.begin(), bytes.end());
+    EXPECT_EQ(xml.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"), 0u);
+    const auto identities = elements(xml, "assemblyIdentity");
+    ASSERT_EQ(identities.size(), 1u) << "a console program needs no common controls";
+    EXPECT_EQ(attribute(identities[0], "version"), "1.1.0.0");
+    EXPECT_EQ(attribute(identities[0], "processorArchitecture"), "X86");
+    expectAsInvokerOnVistaTo11(xml);
+}
+
+// What Explorer's Properties page shows, through Windows' own reader: the version of
+// res/version.h and the file's own names.
+TEST(ReportResourcesTest, ReportVersionBlockCarriesTheProgramsVersion) {
+    const std::string path = windowsPath(MORVICK_REPORT_EXE);
+    const DWORD size = GetFileVersionInfoSizeA(path.c_str(), NULL);
+    ASSERT_NE(size, 0u);
+    std::vector<char> copy(size);
+    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, copy.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(copy.data(), "\\", (void**)&fixed, &length));
+    const DWORD major = MORVICK_VERSION_MAJOR, minor = MORVICK_VERSION_MINOR;
+    EXPECT_EQ(fixed->dwFileVersionMS, major << 16 | minor);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, major << 16 | minor);
+    EXPECT_EQ(fixed->dwFileType, (DWORD)VFT_APP);
+    const std::pair<const char*, const char*> strings[] = {
+        {"FileVersion", MORVICK_VERSION},
+        {"ProductVersion", MORVICK_VERSION},
+        {"ProductName", "Morvick"},
+        {"InternalName", "morvick-report"},
+        {"OriginalFilename", "morvick-report.exe"},
+        {"CompanyName", "The Morvick developers"},
+    };
+    for (const auto& string : strings) {
+        SCOPED_TRACE(string.first);
+        const std::string query = std::string("\\StringFileInfo\\040904B0\\") + string.first;
+        char* text = nullptr;
+        ASSERT_TRUE(VerQueryValueA(copy.data(), query.c_str(), (void**)&text, &length));
+        EXPECT_EQ(std::string(text), string.second);
+    }
+    char* description = nullptr;
+    ASSERT_TRUE(VerQueryValueA(copy.data(), "\\StringFileInfo\\040904B0\\FileDescription",
+                               (void**)&description, &length));
+    EXPECT_NE(std::string(description).find("Morvick"), std::string::npos);
 }
 
 } // namespace
