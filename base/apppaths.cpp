@@ -5,14 +5,6 @@
 
 AppPaths appPaths;
 
-void appendFileName(char* path, const char* name) {
-    if (path[0] == '\0' || strlen(path) + strlen(name) >= PATH_SIZE) {
-        path[0] = '\0';
-        return;
-    }
-    strcat(path, name);
-}
-
 bool joinPath(char* folder, const char* name) {
     size_t length = strlen(folder);
     if (length == 0)

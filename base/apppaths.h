@@ -5,6 +5,13 @@ enum {
     PATH_SIZE = 260, // paths and WAV files, terminator included
 };
 
+// The program's two files in the data folder. The report finds the log by this name.
+#define PREFERENCES_FILE_NAME "morvick.cfg"
+#define LOG_FILE_NAME "morvicklog.txt"
+// The lines a run ended with that could not be written to the log; the next start puts
+// them into it.
+#define UNWRITTEN_LOG_FILE_NAME "morvicklog-unwritten.txt"
+
 // An empty path is unusable: the folder could not be found or the path would not fit.
 struct AppPaths {
     char preferencesFilePath[PATH_SIZE];
@@ -13,9 +20,6 @@ struct AppPaths {
 };
 
 extern AppPaths appPaths;
-
-// Appends a file name by plain concatenation; empties the path if it would not fit.
-void appendFileName(char* path, const char* name);
 
 // Joins name to a folder (PATH_SIZE bytes) with one backslash between them, unless the
 // folder already ends in one. Refuses, leaving the folder as it was and answering

@@ -27,3 +27,9 @@ void showLastWriteError(const char* text) {
 void showRequestError(const char* text, const char* caption) {
     MessageBoxA(NULL, text, caption, MB_OK | MB_ICONERROR);
 }
+
+void systemReasonText(unsigned long error, char* text, size_t size) {
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
+                                  error, 0, text, (DWORD)size, NULL);
+    text[length < size ? length : 0] = '\0';
+}

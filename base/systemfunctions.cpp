@@ -1,7 +1,7 @@
 // Finding the system DLLs' functions on first use: one table, one lookup each.
 #include "base/systemfunctions.h"
 
-#include <string.h>
+#include "base/apppaths.h"
 
 SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
     {"comdlg32.dll", "GetOpenFileNameA", false, NULL, 0},
@@ -17,14 +17,12 @@ SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
 // portable copy unpacked into Downloads, say) or the current one is never loaded in
 // its place. Never freed, so an address found in it stays good for the run.
 static HMODULE loadSystemLibrary(const char* name) {
-    char path[MAX_PATH];
+    char path[PATH_SIZE];
     UINT length = GetSystemDirectoryA(path, sizeof path);
-    if (length == 0 || length + 1 + strlen(name) >= sizeof path) {
+    if (length == 0 || length >= sizeof path || !joinPath(path, name)) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return NULL;
     }
-    path[length] = '\\';
-    strcpy(path + length + 1, name);
     return LoadLibraryA(path);
 }
 

@@ -93,3 +93,8 @@ inline HINSTANCE callShellExecuteW(HWND window, const wchar_t* operation, const 
     return function != NULL ? function(window, operation, file, parameters, directory, show)
                             : (HINSTANCE)(UINT_PTR)32;
 }
+
+// ShellExecuteA and ShellExecuteW answer a number above 32 for success.
+inline bool shellRequestFailed(HINSTANCE result) {
+    return (UINT_PTR)result <= 32;
+}

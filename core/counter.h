@@ -5,7 +5,7 @@ enum { COUNTER_TEXT_SIZE = 32 };
 
 struct CounterState {
     int value;                           // never below 0 after a command
-    bool cancelEnabled;                  // false only while value is 0
+    bool cancelEnabled;                  // set by a Count, cleared by a Reset, kept by a Cancel
     char counterText[COUNTER_TEXT_SIZE]; // what the counter display shows
 };
 

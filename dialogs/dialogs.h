@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
-// Ends the dialog with result 0, which no caller reads, on OK (the whole wParam: a click,
-// code 0) and on the close box, and answers TRUE; FALSE for any other message, so that
-// Esc's IDCANCEL ends no dialog.
+// Every dialog compares the whole wParam of WM_COMMAND with its buttons' identifiers:
+// only a click (notification code 0) counts, and Esc's IDCANCEL ends no dialog and
+// presses no button.
+//
+// Ends the dialog with result 0, which no caller reads, on OK and on the close box, and
+// answers TRUE; FALSE for any other message.
 inline INT_PTR endOnOkOrClose(HWND dialog, UINT message, WPARAM wParam) {
     if ((message == WM_COMMAND && wParam == IDOK) || message == WM_CLOSE) {
         EndDialog(dialog, 0);

@@ -15,6 +15,7 @@
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
 #include "base/widepath.h"
+#include "log/logline.h"
 #include "log/programlog.h"
 #include "res/messages.h"
 #include "res/resource.h"
@@ -26,17 +27,10 @@ static const size_t MAX_ENTRIES = 1000000;
 
 enum { REASON_SIZE = 256 };
 
-// The system's own words for an error code.
-static void describeError(DWORD error, char* reason) {
-    reason[0] = '\0';
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error, 0,
-                   reason, REASON_SIZE, NULL);
-}
-
 // Shows text with the system's reason, in an error box with no owner.
 static void showFailure(const char* text, DWORD error) {
     char reason[REASON_SIZE];
-    describeError(error, reason);
+    systemReasonText(error, reason, sizeof reason);
     char message[2 * REASON_SIZE];
     wsprintfA(message, "%s\n\n%s", text, reason);
     showRequestError(message, CAPTION_LOG_VIEWER);
@@ -87,9 +81,7 @@ static bool keepPending(PendingLine& pending, const char* piece, size_t length) 
 static size_t entryLength(const char* line, size_t length, bool cut) {
     if (cut || length > ENTRY_LIMIT)
         return ENTRY_LIMIT;
-    if (length > 0 && line[length - 1] == '\r')
-        length--;
-    return length;
+    return withoutFinalReturn(line, length);
 }
 
 // Calls addLine for every line from the file's position on with the text of its entry
@@ -296,7 +288,7 @@ static void showLog(HWND dialog) {
         if (file != INVALID_HANDLE_VALUE)
             error = block == NULL ? ERROR_NOT_ENOUGH_MEMORY : GetLastError();
         char reason[REASON_SIZE];
-        describeError(error, reason);
+        systemReasonText(error, reason, sizeof reason);
         showSingleEntry(list, MESSAGE_LOG_NOT_READ);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)reason);
     }
@@ -314,7 +306,7 @@ static void browseLogFolder() {
     createDataFolder(appPaths.logFolderPath);
     HINSTANCE result = callShellExecuteW(NULL, L"open", widePath(appPaths.logFolderPath).text, NULL,
                                          NULL, SW_SHOWNORMAL);
-    if ((UINT_PTR)result <= 32)
+    if (shellRequestFailed(result))
         showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
 
@@ -339,7 +331,6 @@ INT_PTR CALLBACK logViewerDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
         if (wParam == IDC_BROWSELOGFOLDER) {
             browseLogFolder();
             return TRUE;

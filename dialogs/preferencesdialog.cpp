@@ -25,10 +25,10 @@ static const WavFileControls wavFileControls[] = {
     {IDC_RESETWAVBROWSE, IDC_RESETWAV, preferences.resetWavFile},
 };
 
-int chooseWavFile(const char* filter, char* fileBuffer) {
+int chooseWavFile(HWND owner, const char* filter, char* fileBuffer) {
     OPENFILENAMEA request = {};
     request.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-    request.hwndOwner = mainWindowHandle;
+    request.hwndOwner = owner;
     request.lpstrFilter = filter;
     request.nFilterIndex = 1;
     request.lpstrFile = fileBuffer;
@@ -59,12 +59,17 @@ static void showControls(HWND dialog) {
         SetDlgItemTextA(dialog, wav.field, wav.setting);
 }
 
+static const PreferencesDialogContext& contextOf(HWND dialog) {
+    return *(const PreferencesDialogContext*)GetWindowLongPtrA(dialog, DWLP_USER);
+}
+
 static void browseWavFile(HWND dialog, const WavFileControls& wav) {
+    HWND mainWindow = contextOf(dialog).mainWindow;
     // The setting itself is the file buffer: a chosen path is in the record at once.
-    int chosen = chooseWavFile(WAV_FILE_FILTER, wav.setting);
+    int chosen = chooseWavFile(mainWindow, WAV_FILE_FILTER, wav.setting);
     // The open-file dialog belongs to the main window and enables it as it closes, under
     // this dialog that is still modal: disable it again and take the activation back.
-    EnableWindow(mainWindowHandle, FALSE);
+    EnableWindow(mainWindow, FALSE);
     SetActiveWindow(dialog);
     if (chosen)
         SetDlgItemTextA(dialog, wav.field, wav.setting);
@@ -80,13 +85,15 @@ static int takePosition(HWND dialog, int id, int limit, const char* caption) {
         limit = 0;
     if (value <= (UINT)limit)
         return (int)value;
-    char text[260];
+    // The message with its %d taken by the limit, at most 10 digits.
+    char text[sizeof MESSAGE_VALUE_CUT - 2 + 10];
     wsprintfA(text, MESSAGE_VALUE_CUT, limit);
     MessageBoxA(NULL, text, caption, MB_OK | MB_ICONINFORMATION);
     return limit;
 }
 
 static void takeControls(HWND dialog) {
+    const RECT& workArea = contextOf(dialog).workArea;
     preferences.showStartupScreen = getCheck(dialog, IDC_SHOWSTARTUP);
     preferences.loggingEnabled = getCheck(dialog, IDC_ENABLELOG);
     if (preferences.loggingEnabled == 1)
@@ -111,13 +118,13 @@ static void takeControls(HWND dialog) {
         GetDlgItemTextA(dialog, wav.field, wav.setting, PATH_SIZE);
 }
 
-INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         showControls(dialog);
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: only clicks count, and Esc's IDCANCEL leaves the dialog open.
         for (const WavFileControls& wav : wavFileControls) {
             if (wParam == (WPARAM)wav.browseButton) {
                 browseWavFile(dialog, wav);
@@ -126,7 +133,7 @@ INT_PTR CALLBACK preferencesDialogProc(HWND dialog, UINT message, WPARAM wParam,
         }
         if (wParam == IDOK) {
             takeControls(dialog);
-            moveMainWindowControls();
+            contextOf(dialog).moveMainWindowControls();
             savePreferences();
         }
     }

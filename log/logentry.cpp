@@ -6,26 +6,6 @@
 #include <stdint.h>
 #include <string.h>
 
-const char* const eventTexts[EVENT_KINDS] = {
-    LOG_TEXT_COUNT,
-    LOG_TEXT_CANCEL,
-    LOG_TEXT_RESET,
-    LOG_TEXT_SESSION_START,
-    LOG_TEXT_SESSION_END,
-    LOG_TEXT_LOGGING_ENABLED,
-    LOG_TEXT_LOGGING_DISABLED,
-};
-
-const unsigned char eventTextLengths[EVENT_KINDS] = {
-    sizeof LOG_TEXT_COUNT - 1,
-    sizeof LOG_TEXT_CANCEL - 1,
-    sizeof LOG_TEXT_RESET - 1,
-    sizeof LOG_TEXT_SESSION_START - 1,
-    sizeof LOG_TEXT_SESSION_END - 1,
-    sizeof LOG_TEXT_LOGGING_ENABLED - 1,
-    sizeof LOG_TEXT_LOGGING_DISABLED - 1,
-};
-
 // Reads count digits at text; false if any is not a digit. Every byte is taken without
 // a branch: the lines are short and mostly right.
 static bool readNumber(const char* text, size_t count, uint64_t* number) {
@@ -87,7 +67,7 @@ static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
 static bool parseCounterValue(const char* text, size_t length, int* value) {
-    if (length == 0 || length > 10 || (text[0] == '0' && length > 1))
+    if (length == 0 || length > LONGEST_COUNTER_VALUE || (text[0] == '0' && length > 1))
         return false;
     uint64_t number;
     if (!readNumber(text, length, &number) || number > INT_MAX)
@@ -97,13 +77,12 @@ static bool parseCounterValue(const char* text, size_t length, int* value) {
 }
 
 static inline bool holdsText(const char* rest, size_t restLength, int kind) {
-    return restLength >= eventTextLengths[kind] &&
-           memcmp(rest, eventTexts[kind], eventTextLengths[kind]) == 0;
+    return restLength >= eventTexts[kind].length &&
+           memcmp(rest, eventTexts[kind].text, eventTexts[kind].length) == 0;
 }
 
 // The one event whose text the line holds, told by the letters that differ, then
-// compared whole; -1 for none. Each comparison has a constant size, which compilers
-// turn into a few loads instead of a call.
+// compared whole; -1 for none.
 static int eventOf(const char* rest, size_t restLength) {
     if (restLength < 9)
         return -1;
@@ -127,12 +106,9 @@ static int eventOf(const char* rest, size_t restLength) {
 }
 
 bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
-    if (length > 0 && bytes[length - 1] == '\r')
-        length--;
+    length = withoutFinalReturn(bytes, length);
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
-    // Filled in place: a copy of a whole entry built field by field would wait for the
-    // fields' stores to land, on every line.
     entry->time = hour;
     if (!parseMinuteAndSecond(bytes, &entry->time))
         return false;
@@ -141,7 +117,7 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
     int kind = eventOf(rest, restLength);
     if (kind < 0)
         return false;
-    size_t textLength = eventTextLengths[kind];
+    size_t textLength = eventTexts[kind].length;
     const char* suffix = rest + textLength;
     size_t suffixLength = restLength - textLength;
     entry->event = (LogEvent)kind;

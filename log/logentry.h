@@ -5,18 +5,6 @@
 
 #include "log/logline.h"
 
-// The seven events the program writes, in the order of eventTexts.
-enum LogEvent {
-    EVENT_COUNT,
-    EVENT_CANCEL,
-    EVENT_RESET,
-    EVENT_SESSION_START,
-    EVENT_SESSION_END,
-    EVENT_LOGGING_ENABLED,
-    EVENT_LOGGING_DISABLED,
-    EVENT_KINDS
-};
-
 enum {
     TIMESTAMP_LENGTH = 19, // "YYYY-MM-DD hh:mm:ss"
     HOUR_TEXT_LENGTH = 13, // "YYYY-MM-DD hh", the same in every line of an hour
@@ -29,11 +17,6 @@ struct LogEntry {
     LogEvent event;
     int value; // the counter after a Count or a Reset; 0 for the other events
 };
-
-// What the program writes after the timestamp; a Count and a Reset are followed by
-// the counter's decimal value.
-extern const char* const eventTexts[EVENT_KINDS];
-extern const unsigned char eventTextLengths[EVENT_KINDS];
 
 // Takes one line without its line feed, tolerating one carriage return at its end.
 // True only for exactly what the program writes: a real date and time with a

@@ -2,7 +2,7 @@
 // write, so nothing stays open between events. A line that cannot be written is not
 // lost: it waits, with the time it was stamped with, and goes into the log before the
 // next line, or at the retry every few seconds while any wait; at the end of the run
-// what still waits is kept in "morvicklog-unwritten.txt" for the next start.
+// what still waits is kept in UNWRITTEN_LOG_FILE_NAME for the next start.
 #include "log/programlog.h"
 
 #include <windows.h>
@@ -15,8 +15,6 @@
 #include "base/datafolder.h"
 #include "base/widepath.h"
 #include "res/messages.h"
-
-static char timestampText[TIMESTAMP_SIZE];
 
 // The lines an earlier write could not put into the log, oldest first: the bytes of
 // whole lines, each with its line feed, from waitingStart to waitingEnd.
@@ -32,6 +30,7 @@ static size_t waitingAside;
 static char unwrittenFilePath[PATH_SIZE];
 
 size_t waitingLineLimit = 1000000;
+void (*showWaitingLogLines)(size_t count) = NULL;
 
 static const UINT RETRY_MILLISECONDS = 5000;
 // The retry timer of the thread, running only while lines wait.
@@ -200,7 +199,8 @@ static void waitingChanged() {
     }
     if (waiting != shownWaiting) {
         shownWaiting = waiting;
-        showWaitingLogLines(waiting);
+        if (showWaitingLogLines != NULL)
+            showWaitingLogLines(waiting);
     }
 }
 
@@ -233,9 +233,11 @@ static size_t countLinesOf(const char* path) {
 void initLogPaths() {
     findDataFolder(appPaths.logFolderPath);
     strcpy(appPaths.logFilePath, appPaths.logFolderPath);
-    appendFileName(appPaths.logFilePath, "/morvicklog.txt");
+    if (!joinPath(appPaths.logFilePath, LOG_FILE_NAME))
+        appPaths.logFilePath[0] = '\0';
     strcpy(unwrittenFilePath, appPaths.logFolderPath);
-    appendFileName(unwrittenFilePath, "/morvicklog-unwritten.txt");
+    if (!joinPath(unwrittenFilePath, UNWRITTEN_LOG_FILE_NAME))
+        unwrittenFilePath[0] = '\0';
     waitingAside = countLinesOf(unwrittenFilePath);
     writeWaiting();
     waitingChanged();
@@ -248,9 +250,9 @@ void formatTimestamp(char* timestamp) {
     formatTimestampText(timestamp, time);
 }
 
-bool appendLogLine() {
+bool appendLogLine(const char* line) {
     // Without memory for it, the line is lost; the box still says so.
-    bool kept = keepWaiting(composedLine);
+    bool kept = keepWaiting(line);
     if (waitingInMemory > waitingLineLimit)
         setAside(waitingInMemory - waitingLineLimit + waitingLineLimit / 16);
     bool written = writeWaiting() && kept;
@@ -279,9 +281,11 @@ void discardWaitingLines() {
 }
 
 void logEvent(const char* text, const char* suffix) {
-    formatTimestamp(timestampText);
-    composeLogLine(timestampText, text, suffix);
-    appendLogLine();
+    char timestamp[TIMESTAMP_SIZE];
+    formatTimestamp(timestamp);
+    char line[LOG_LINE_SIZE];
+    composeLogLine(line, timestamp, text, suffix);
+    appendLogLine(line);
 }
 
 void logSessionStart() {
@@ -291,9 +295,11 @@ void logSessionStart() {
 void logSessionEnd() {
     // The run's last line waits with the rest for the last try, so that a log that
     // cannot be written shows one box at the end, the one that says where they went.
-    formatTimestamp(timestampText);
-    composeLogLine(timestampText, LOG_TEXT_SESSION_END, "");
-    keepWaiting(composedLine);
+    char timestamp[TIMESTAMP_SIZE];
+    formatTimestamp(timestamp);
+    char line[LOG_LINE_SIZE];
+    composeLogLine(line, timestamp, LOG_TEXT_SESSION_END, "");
+    keepWaiting(line);
     closeProgramLog();
 }
 

@@ -1,16 +1,16 @@
-// The program log "morvicklog.txt": one timestamped line per event, only appended.
+// The program log LOG_FILE_NAME: one timestamped line per event, only appended.
 #pragma once
 
 #include <stddef.h>
 
 // Builds the log paths, then puts the lines an earlier run could not write (kept in
-// "morvicklog-unwritten.txt") into the log, or keeps them waiting.
+// UNWRITTEN_LOG_FILE_NAME) into the log, or keeps them waiting.
 void initLogPaths();
 void formatTimestamp(char* timestamp);
-// Appends the composed line after every line still waiting, each whole or not at all.
+// Appends line after every line still waiting, each whole or not at all.
 // When they cannot be written they wait, with their own times, and the write error is
 // shown; false then.
-bool appendLogLine();
+bool appendLogLine(const char* line);
 
 // Writes one event: the local timestamp, text and suffix. The counter writes its
 // commands through it.
@@ -31,5 +31,6 @@ void closeProgramLog();
 // Forgets every waiting line, as deleting the log does with those in it.
 void discardWaitingLines();
 
-// Told each time the number of waiting lines changes; the shell shows it in the title.
-void showWaitingLogLines(size_t count);
+// Told each time the number of waiting lines changes, when set: the shell shows it in
+// the title. A pointer, so that the log and its tests need nothing of the shell.
+extern void (*showWaitingLogLines)(size_t count);

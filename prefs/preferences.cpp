@@ -31,7 +31,7 @@ static constexpr Preferences DEFAULTS = {
 
 Preferences preferences = DEFAULTS;
 
-void setDefaultsIn(Preferences* prefs) {
+void setDefaultPreferences(Preferences* prefs) {
     *prefs = DEFAULTS;
 }
 

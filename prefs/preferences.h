@@ -37,7 +37,7 @@ struct Preferences {
 // The settings of this run: the defaults until main-window creation loads the file.
 extern Preferences preferences;
 
-void setDefaultsIn(Preferences* prefs);
+void setDefaultPreferences(Preferences* prefs);
 
 // Scales the record's pixel sizes (the three positions and the font height) from
 // BASE_DPI to dpi, as the defaults of a first start are written on a screen of that

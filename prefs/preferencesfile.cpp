@@ -19,21 +19,22 @@
 
 void initPreferencesPath() {
     findDataFolder(appPaths.preferencesFilePath);
-    appendFileName(appPaths.preferencesFilePath, "/morvick.cfg");
+    if (!joinPath(appPaths.preferencesFilePath, PREFERENCES_FILE_NAME))
+        appPaths.preferencesFilePath[0] = '\0';
 }
 
 // A new user on a 200% screen sees what one at 100% sees: the defaults' pixel sizes
 // are scaled to the main window's screen before the first start writes them.
-void setDefaultPreferences() {
-    setDefaultsIn(&preferences);
+static void setDefaultsForThisScreen() {
+    setDefaultPreferences(&preferences);
     scalePixelSizes(&preferences, windowDpi);
 }
 
 static bool writeFileWhole(const char* path) {
+    // The file's own name with ".new" after it.
     char temporaryPath[PATH_SIZE];
-    strcpy(temporaryPath, path);
-    appendFileName(temporaryPath, ".new");
-    if (temporaryPath[0] == '\0')
+    if (path[0] == '\0' ||
+        snprintf(temporaryPath, sizeof temporaryPath, "%s.new", path) >= (int)sizeof temporaryPath)
         return false;
     WidePath temporary = widePath(temporaryPath);
     FILE* file = _wfopen(temporary.text, L"wb");
@@ -69,7 +70,7 @@ void loadPreferences() {
     WidePath path = widePath(appPaths.preferencesFilePath);
     FILE* file = path.text[0] != L'\0' ? _wfopen(path.text, L"rb") : NULL;
     if (file == NULL) {
-        setDefaultPreferences();
+        setDefaultsForThisScreen();
         savePreferences();
         return;
     }

@@ -1,8 +1,7 @@
-// Loading and saving the preferences file "morvick.cfg".
+// Loading and saving the preferences file PREFERENCES_FILE_NAME.
 #pragma once
 
 void initPreferencesPath();
-void setDefaultPreferences();
 // Replaces the file whole, or shows the write error and leaves it as it was.
 bool savePreferences();
 void loadPreferences();

@@ -100,8 +100,8 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
     next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
-        size_t from = TIMESTAMP_LENGTH + eventTextLengths[entry.event];
-        size_t to = line.keptLength - (line.bytes[line.keptLength - 1] == '\r' ? 1 : 0);
+        size_t from = TIMESTAMP_LENGTH + eventTexts[entry.event].length;
+        size_t to = withoutFinalReturn(line.bytes, line.keptLength);
         // At most 10 digits, and the line is followed by slack.
         memcpy(next, line.bytes + from, READABLE_SLACK);
         next += to - from;

@@ -68,8 +68,8 @@ static void writePageStart(OutputFile* page, const std::string& title) {
 void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLine& line) {
     size_t shown = line.keptLength;
     // The carriage return of a CRLF line is no part of what went wrong.
-    if (line.length == shown && shown > 0 && line.bytes[shown - 1] == '\r')
-        shown--;
+    if (line.length == shown)
+        shown = withoutFinalReturn(line.bytes, shown);
     putText(rows, "<tr><td>");
     putText(rows, label);
     putText(rows, "</td><td>");

@@ -7,15 +7,18 @@
 #include <errno.h>
 #include <shellapi.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include "base/apppaths.h"
 #include "base/datafolder.h"
+#include "base/errorbox.h"
+#include "base/systemfunctions.h"
 
 static std::string lastErrorText(DWORD error) {
     char text[512];
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL,
-                                  error, 0, text, sizeof text, NULL);
+    systemReasonText(error, text, sizeof text);
+    size_t length = strlen(text);
     while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
                           text[length - 1] == '.' || text[length - 1] == ' '))
         length--;
@@ -65,9 +68,7 @@ bool replaceFile(const std::string& from, const std::string& to, std::string* re
 }
 
 bool openInBrowser(const std::string& page, std::string* reason) {
-    // ShellExecute answers a number above 32 for success.
-    INT_PTR result = (INT_PTR)ShellExecuteA(NULL, "open", page.c_str(), NULL, NULL, SW_SHOWNORMAL);
-    if (result > 32)
+    if (!shellRequestFailed(ShellExecuteA(NULL, "open", page.c_str(), NULL, NULL, SW_SHOWNORMAL)))
         return true;
     *reason = lastErrorText(GetLastError());
     return false;

@@ -11,7 +11,7 @@
 void openWebPage(HWND window) {
     HINSTANCE result =
         callShellExecuteA(window, "open", PRODUCT_WEB_PAGE, "", "", SW_SHOWMAXIMIZED);
-    if ((UINT_PTR)result <= 32)
+    if (shellRequestFailed(result))
         showRequestError(MESSAGE_WEB_PAGE_NOT_OPENED, CAPTION_WEB_PAGE_NOT_OPENED);
 }
 
@@ -21,7 +21,6 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     }
     if (message == WM_COMMAND) {
-        // The whole wParam: a click (code 0) counts, Esc's IDCANCEL does nothing.
         if (wParam == IDC_WEBPAGE) {
             openWebPage(dialog);
             return TRUE;

@@ -1,6 +1,5 @@
 // The program's process-wide values, set at start-up and at main-window creation.
-// appInstance, workArea and mainWindowHandle are also declared by the lower parts that
-// need them, as what the shell supplies to them (sound/playcue.h, dialogs/preferencesdialog.h).
+// appInstance is also declared by sound/playcue.h, as what start-up supplies to it.
 #pragma once
 
 #include <windows.h>

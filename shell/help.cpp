@@ -13,13 +13,13 @@ void openHelpFile(HWND window) {
     wchar_t path[MAX_PATH];
     DWORD length = GetModuleFileNameW(NULL, path, MAX_PATH);
     wchar_t* name = (length > 0 && length < MAX_PATH) ? wcsrchr(path, L'\\') : NULL;
-    UINT_PTR result = 0;
+    HINSTANCE result = NULL;
     const wchar_t helpFile[] = L"morvickhelp.chm";
     if (name != NULL &&
         (size_t)(name + 1 - path) + sizeof helpFile / sizeof *helpFile <= MAX_PATH) {
         wcscpy(name + 1, helpFile);
-        result = (UINT_PTR)callShellExecuteW(window, L"open", path, L"", L"", SW_SHOWMAXIMIZED);
+        result = callShellExecuteW(window, L"open", path, L"", L"", SW_SHOWMAXIMIZED);
     }
-    if (result <= 32)
+    if (shellRequestFailed(result))
         showRequestError(MESSAGE_HELP_NOT_OPENED, CAPTION_HELP_NOT_OPENED);
 }

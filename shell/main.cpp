@@ -28,7 +28,7 @@ static void runMessageLoop() {
 // A minimized window would only flash in the task bar: it is restored first. A null
 // window (the first copy has no window yet, or is closing) brings nothing forward.
 static void bringRunningCopyForward() {
-    HWND running = FindWindowA("Morvick", NULL);
+    HWND running = FindWindowA(MAIN_WINDOW_CLASS, NULL);
     if (running != NULL && IsIconic(running))
         ShowWindow(running, SW_RESTORE);
     SetForegroundWindow(running);
@@ -59,7 +59,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     accelTable = LoadAcceleratorsA(appInstance, MAKEINTRESOURCEA(IDR_ACCEL));
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
 
-    HWND window = CreateWindowExA(0, "Morvick", "Morvick",
+    HWND window = CreateWindowExA(0, MAIN_WINDOW_CLASS, "Morvick",
                                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                                   workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
     if (window == NULL)

@@ -60,7 +60,7 @@ static void computeButtonPositions() {
     resetButtonX = preferences.buttonsLeft + 2 * step;
 }
 
-void moveMainWindowControls() {
+static void moveMainWindowControls() {
     computeButtonPositions();
     int width = buttonWidth(), height = buttonHeight();
     MoveWindow(countButton, countButtonX, preferences.buttonsTop, width, height, TRUE);
@@ -188,8 +188,13 @@ static void changeBackgroundColor() {
     repaintWholeWindow(mainWindowHandle);
 }
 
-static void openDialog(HWND owner, int templateId, DLGPROC procedure) {
-    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(templateId), owner, procedure, 0);
+static void openDialog(HWND owner, int templateId, DLGPROC procedure, LPARAM parameter = 0) {
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(templateId), owner, procedure, parameter);
+}
+
+static void openPreferencesDialog(HWND window) {
+    PreferencesDialogContext context = {window, workArea, moveMainWindowControls};
+    openDialog(window, IDD_PREFERENCES, preferencesDialogProc, (LPARAM)&context);
 }
 
 static void dispatchCommand(HWND window, WPARAM wParam) {
@@ -209,7 +214,7 @@ static void dispatchCommand(HWND window, WPARAM wParam) {
     else if (id == IDM_ABOUT)
         openDialog(window, IDD_ABOUT, aboutDialogProc);
     else if (id == IDM_PREFERENCES)
-        openDialog(window, IDD_PREFERENCES, preferencesDialogProc);
+        openPreferencesDialog(window);
     else if (id == IDC_COUNT)
         count();
     else if (id == IDC_CANCEL)
@@ -267,6 +272,6 @@ bool registerMainWindowClass() {
     windowClass.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
     windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
     windowClass.lpszMenuName = MAKEINTRESOURCEA(IDR_MAINMENU);
-    windowClass.lpszClassName = "Morvick";
+    windowClass.lpszClassName = MAIN_WINDOW_CLASS;
     return RegisterClassA(&windowClass) != 0;
 }

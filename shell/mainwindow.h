@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+// The main window's class, by which a second start finds the running program.
+#define MAIN_WINDOW_CLASS "Morvick"
+
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Registers the window class "Morvick" with the program icon (loaded into appIcon),
+// Registers the window class MAIN_WINDOW_CLASS with the program icon (loaded into appIcon),
 // the arrow cursor and the main menu; appInstance must be set. False on a failure.
 bool registerMainWindowClass();

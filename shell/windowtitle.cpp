@@ -17,8 +17,11 @@ static bool titleShownOnce;
 // The one-shot timer of a change not shown yet, or 0.
 static UINT_PTR titleTimer;
 
+static void showWaitingChange(size_t count);
+
 void initWindowTitle(HWND window) {
     titledWindow = window;
+    showWaitingLogLines = showWaitingChange;
 }
 
 // Adds " - " and a part to the title.
@@ -48,7 +51,7 @@ static void CALLBACK showLateTitle(HWND, UINT, UINT_PTR, DWORD) {
     updateWindowTitle();
 }
 
-void showWaitingLogLines(size_t) {
+static void showWaitingChange(size_t) {
     if (titleTimer != 0)
         return;
     if (!titleShownOnce || GetTickCount() - titleShownAt >= TITLE_INTERVAL_MS) {

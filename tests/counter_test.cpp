@@ -31,7 +31,7 @@ using Calls = std::vector<std::string>;
 class CounterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setDefaultsIn(&preferences);
+        setDefaultPreferences(&preferences);
         initCounter();
         calls.clear();
     }

@@ -23,14 +23,18 @@ TEST(LogLineTest, TimestampPadsEveryPartToTwoDigitsAndKeepsTheYearWhole) {
 }
 
 TEST(LogLineTest, LineIsTimestampTextAndSuffixWithNothingBetween) {
-    composeLogLine("2024-03-05 09:00:15", " - Count ", "12");
-    EXPECT_STREQ(composedLine, "2024-03-05 09:00:15 - Count 12");
-    composeLogLine("2024-03-05 09:00:21", " - Cancel Previous Count", "");
-    EXPECT_STREQ(composedLine, "2024-03-05 09:00:21 - Cancel Previous Count");
+    char line[LOG_LINE_SIZE];
+    composeLogLine(line, "2024-03-05 09:00:15", " - Count ", "12");
+    EXPECT_STREQ(line, "2024-03-05 09:00:15 - Count 12");
+    composeLogLine(line, "2024-03-05 09:00:21", " - Cancel Previous Count", "");
+    EXPECT_STREQ(line, "2024-03-05 09:00:21 - Cancel Previous Count");
 }
 
 TEST(LogLineTest, OverlongPartsAreCutToTheLineNotOverrun) {
     std::string longText(400, 'x');
-    composeLogLine("2024-03-05 09:00:15", longText.c_str(), "1");
-    EXPECT_EQ(strlen(composedLine), (size_t)LOG_LINE_SIZE - 1);
+    char line[LOG_LINE_SIZE + 1];
+    line[LOG_LINE_SIZE] = 'z';
+    composeLogLine(line, "2024-03-05 09:00:15", longText.c_str(), "1");
+    EXPECT_EQ(strlen(line), (size_t)LOG_LINE_SIZE - 1);
+    EXPECT_EQ(line[LOG_LINE_SIZE], 'z');
 }

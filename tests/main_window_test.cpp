@@ -100,9 +100,10 @@ class MainWindowTest : public ::testing::Test {
         appInstance = GetModuleHandleA(NULL);
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
         ASSERT_TRUE(registerMainWindowClass());
-        mainWindowHandle = CreateWindowExA(
-            0, "Morvick", "Morvick", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-            workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
+        mainWindowHandle =
+            CreateWindowExA(0, MAIN_WINDOW_CLASS, "Morvick",
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                            workArea.right, workArea.bottom, NULL, NULL, appInstance, NULL);
         ASSERT_NE(mainWindowHandle, nullptr);
         ShowWindow(mainWindowHandle, SW_SHOW);
         pumpMessages();
@@ -111,7 +112,7 @@ class MainWindowTest : public ::testing::Test {
         if (IsWindow(mainWindowHandle))
             DestroyWindow(mainWindowHandle);
         pumpMessages();
-        UnregisterClassA("Morvick", appInstance);
+        UnregisterClassA(MAIN_WINDOW_CLASS, appInstance);
         removeDataFolder();
     }
     void command(int id) {

@@ -22,19 +22,19 @@ class PreferencesFileTest : public ::testing::Test {
     void SetUp() override {
         removeDataFolder();
         appPaths = {};
-        setDefaultsIn(&preferences);
+        setDefaultPreferences(&preferences);
         initPreferencesPath();
     }
     void TearDown() override {
         removeDataFolder();
     }
     std::string file() const {
-        return dataFolder() + "/morvick.cfg";
+        return dataFolder() + "\\morvick.cfg";
     }
 };
 
 TEST_F(PreferencesFileTest, FirstStartSetsTheDefaultsAndWritesTheDefaultFile) {
-    EXPECT_EQ(std::string(appPaths.preferencesFilePath), dataFolder() + "/morvick.cfg");
+    EXPECT_EQ(std::string(appPaths.preferencesFilePath), dataFolder() + "\\morvick.cfg");
     EXPECT_FALSE(fileExists(file()));
     loadPreferences();
     EXPECT_EQ(preferences.buttonsLeft, 510);
@@ -159,7 +159,7 @@ TEST_F(PreferencesFileTest, ASaveThatFailsUnderAnOpenWriteErrorShowsNoSecondBox)
     ASSERT_NE(window, (HWND)NULL);
     PostMessageA(window, SAVE_NOW, 0, 0);
     SetTimer(window, 1, 1500, NULL);
-    EXPECT_FALSE(appendLogLine());
+    EXPECT_FALSE(appendLogLine("2024-03-05 09:00:02 - Session Start"));
     EXPECT_FALSE(nestedSaveResult) << "the save under the box did not fail";
     EXPECT_EQ(boxesAtTimer, 1) << "write-error boxes open at once";
     DestroyWindow(window);

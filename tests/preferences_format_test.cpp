@@ -42,7 +42,7 @@ static std::string describe(const Preferences& p) {
 
 static Preferences defaults() {
     Preferences prefs = {};
-    setDefaultsIn(&prefs);
+    setDefaultPreferences(&prefs);
     return prefs;
 }
 

@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <string>
+#include <vector>
 
 #include "log/logline.h"
 #include "log/programlog.h"
@@ -30,7 +33,7 @@ class ProgramLogTest : public ::testing::Test {
         removeDataFolder();
     }
     std::string logFile() const {
-        return dataFolder() + "/morvicklog.txt";
+        return dataFolder() + "\\morvicklog.txt";
     }
 };
 
@@ -49,21 +52,34 @@ static std::string timestampNow() {
     return timestamp;
 }
 
-TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindAForwardSlash) {
+TEST_F(ProgramLogTest, PathsAreTheDataFolderAndTheFileBehindABackslash) {
     EXPECT_EQ(std::string(appPaths.logFolderPath), dataFolder());
-    EXPECT_EQ(std::string(appPaths.logFilePath), dataFolder() + "/morvicklog.txt");
+    EXPECT_EQ(std::string(appPaths.logFilePath), dataFolder() + "\\morvicklog.txt");
     EXPECT_TRUE(GetFileAttributesA(appPaths.logFolderPath) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The fields of a local time, most significant first, so that they compare in order.
+static std::vector<int> fieldsOf(const SYSTEMTIME& time) {
+    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
 TEST_F(ProgramLogTest, TimestampIsTheLocalTimeInItsFixedForm) {
-    SYSTEMTIME before;
+    SYSTEMTIME before, after;
     GetLocalTime(&before);
     std::string stamp = timestampNow();
-    ASSERT_EQ(stamp.size(), 19u);
-    EXPECT_EQ(stamp.substr(0, 4), std::to_string(before.wYear));
-    EXPECT_EQ(stamp[4], '-');
-    EXPECT_EQ(stamp[10], ' ');
-    EXPECT_EQ(stamp[13], ':');
+    GetLocalTime(&after);
+    std::vector<int> fields(6);
+    char end = 0;
+    ASSERT_EQ(sscanf(stamp.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &fields[0], &fields[1], &fields[2],
+                     &fields[3], &fields[4], &fields[5], &end),
+              6)
+        << stamp;
+    char fixedForm[32];
+    snprintf(fixedForm, sizeof fixedForm, "%04d-%02d-%02d %02d:%02d:%02d", fields[0], fields[1],
+             fields[2], fields[3], fields[4], fields[5]);
+    EXPECT_EQ(stamp, fixedForm);
+    EXPECT_LE(fieldsOf(before), fields) << stamp;
+    EXPECT_LE(fields, fieldsOf(after)) << stamp;
 }
 
 TEST_F(ProgramLogTest, EveryWriterAppendsItsLineWithASingleLineFeed) {
@@ -112,8 +128,7 @@ TEST_F(ProgramLogTest, ABlockedFolderShowsTheMessageAndTheLinesWaitForTheNextWri
     writeWholeFile(dataFolder(), "a file where the folder should be");
     {
         MessageBoxAnswerer answerer;
-        composeLogLine("2024-03-05 09:00:02", " - Session Start", "");
-        EXPECT_FALSE(appendLogLine());
+        EXPECT_FALSE(appendLogLine("2024-03-05 09:00:02 - Session Start"));
         logEvent(" - Count ", "1");
         ASSERT_EQ(answerer.seen().size(), 2u);
         EXPECT_EQ(answerer.seen()[0].caption, LOG_ERROR_CAPTION);
@@ -263,14 +278,9 @@ TEST_F(ProgramLogTest, DiscardingForgetsWaitingLinesInMemoryAndKeptAside) {
     EXPECT_EQ(linesOf(readWholeFile(logFile())).size(), 1u);
 }
 
-TEST_F(ProgramLogTest, APathThatWouldNotFitIsLeftEmptyAndEveryLineReportsIt) {
-    char path[PATH_SIZE];
-    std::string folder(250, 'f');
-    strcpy(path, folder.c_str());
-    appendFileName(path, "/morvicklog.txt");
-    EXPECT_STREQ(path, "");
-
-    strcpy(appPaths.logFilePath, path);
+// The path is left empty when the data folder is unknown or the path would not fit.
+TEST_F(ProgramLogTest, AnEmptyPathMakesEveryLineReportIt) {
+    appPaths.logFilePath[0] = '\0';
     MessageBoxAnswerer answerer;
     logSessionStart();
     ASSERT_EQ(answerer.seen().size(), 1u);

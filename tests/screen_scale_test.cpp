@@ -23,7 +23,7 @@ TEST(ScaleToDpi, RoundsToTheNearestPixelAndKeepsEverySizeAt96) {
 
 TEST(ScalePixelSizes, ScalesThePositionsAndTheFontHeightOnly) {
     Preferences prefs;
-    setDefaultsIn(&prefs);
+    setDefaultPreferences(&prefs);
     Preferences expected = prefs;
     scalePixelSizes(&prefs, 192);
     expected.buttonsLeft = 1020;
@@ -33,7 +33,7 @@ TEST(ScalePixelSizes, ScalesThePositionsAndTheFontHeightOnly) {
     EXPECT_EQ(memcmp(&prefs, &expected, sizeof prefs), 0);
 
     Preferences same;
-    setDefaultsIn(&same);
+    setDefaultPreferences(&same);
     Preferences defaults = same;
     scalePixelSizes(&same, BASE_DPI);
     EXPECT_EQ(memcmp(&same, &defaults, sizeof same), 0) << "changed at 96 DPI";

@@ -116,13 +116,13 @@ TEST_F(MissingSystemDlls, EveryCallAnswersAsItsOwnFailure) {
 }
 
 TEST_F(MissingSystemDlls, TheChoosersOpenNothingAndChangeNothing) {
-    setDefaultsIn(&preferences);
+    setDefaultPreferences(&preferences);
     Preferences before = preferences;
     chooseDisplayFont();
     chooseTextColor();
     chooseBackgroundColor();
     char wavFile[PATH_SIZE] = NO_FILE_SELECTED;
-    EXPECT_EQ(chooseWavFile("WAV Files\0*.wav\0", wavFile), 0);
+    EXPECT_EQ(chooseWavFile(NULL, "WAV Files\0*.wav\0", wavFile), 0);
     EXPECT_STREQ(wavFile, NO_FILE_SELECTED);
     EXPECT_EQ(memcmp(&before, &preferences, sizeof before), 0);
 }

@@ -12,7 +12,7 @@ build=$(realpath -m "${1:-$root/build/bench-report}")
 runs=5
 
 bash "$root/tools/install-deps.sh"
-# GCC: the project's clang build instruments every object for fuzzing.
+# Without the sanitizers and the fuzzers' coverage: the code as users run it.
 CC=gcc CXX=g++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DMORVICK_SANITIZE=OFF \
     -DMORVICK_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target morvick-report >/dev/null

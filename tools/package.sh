@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the release packages into build/release: the portable zip
-# morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe, with the files
-# that tools/release-files.txt lists and the version of res/version.h. Each package is
-# written under a temporary name and renamed when whole, so a failure leaves none.
-# Given a certificate (MORVICK_SIGN_PKCS12 and MORVICK_SIGN_PASSWORD, see tools/sign.sh)
-# it signs morvick.exe, morvick-report.exe, the uninstaller and the installer.
+# Builds the release packages into the Windows build tree's folder release/: the
+# portable zip morvick-VERSION-win32.zip and the installer morvick-VERSION-setup.exe,
+# with the files that tools/release-files.txt lists and the version of res/version.h.
+# Each package is written under a temporary name and renamed when whole, so a failure
+# leaves none. With MORVICK_BUILD_DIR (as CTest runs it) it packages what that build
+# tree has made, and neither configures nor builds it. Given a certificate
+# (MORVICK_SIGN_PKCS12 and MORVICK_SIGN_PASSWORD, see tools/sign.sh) it signs
+# morvick.exe, morvick-report.exe, the uninstaller and the installer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/win32"
-release="${MORVICK_RELEASE_DIR:-$root/build/release}"
+build="${MORVICK_BUILD_DIR:-$root/build/win32}"
+release="${MORVICK_RELEASE_DIR:-$build/release}"
 makensis="${MAKENSIS:-makensis}"
 
 fail() {
@@ -16,7 +18,7 @@ fail() {
     exit 1
 }
 
-bash "$root/tools/install-deps.sh"
+[ -n "${MORVICK_BUILD_DIR:-}" ] || bash "$root/tools/install-deps.sh"
 for tool in "$makensis" chmcmd zip; do
     command -v "$tool" >/dev/null || fail "$tool is missing; tools/install-deps.sh installs it."
 done
@@ -39,10 +41,7 @@ sign() {
     [ -z "$signing" ] || bash "$signing" "$1" || fail "signing $(basename "$1") failed."
 }
 
-major=$(sed -n 's/^#define MORVICK_VERSION_MAJOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
-minor=$(sed -n 's/^#define MORVICK_VERSION_MINOR \([0-9][0-9]*\)$/\1/p' "$root/res/version.h")
-[ -n "$major" ] && [ -n "$minor" ] || fail "res/version.h holds no version."
-version="$major.$minor"
+version=$(cmake -P "$root/tools/version.cmake") || fail "res/version.h holds no version."
 zipfile="$release/morvick-$version-win32.zip"
 setup="$release/morvick-$version-setup.exe"
 
@@ -71,9 +70,11 @@ while read -r kind source name only; do
     names+=("$kind $source $name ${only:-}")
 done <"$root/tools/release-files.txt"
 
-cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
-    fail "the Windows build failed (the help file needs chmcmd)."
+if [ -z "${MORVICK_BUILD_DIR:-}" ]; then
+    cmake -S "$root" --preset win32 >/dev/null || fail "the Windows build could not be configured."
+    cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" ||
+        fail "the Windows build failed (the help file needs chmcmd)."
+fi
 
 # The zip's files and the installer's: portable.txt, which keeps the data beside the
 # program, goes into the zip only.

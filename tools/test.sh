@@ -16,14 +16,15 @@ echo "== native tests"
 
 cmake -S "$root" --preset win32 >/dev/null
 cmake --build "$root/build/win32" -j "$jobs"
-# The release packages, which the installer and portable zip tests under Wine install.
-bash "$root/tools/package.sh"
 
 source "$root/tools/wine-session.sh"
 trap stop_wine_session EXIT
 start_wine_session "$root/build/win32"
 echo "== Windows tests under Wine"
 # One at a time: the programs share the prefix's data folder and single-instance mutex.
-# A case that fails is run once more: with no window manager, Wine now and then drops
-# a click on a window it is still activating; a real fault fails both times.
-(cd "$root/build/win32" && ctest --output-on-failure -j 1 --repeat until-pass:2)
+# The release packages (label packages) are made by CTest itself, before the cases
+# that install them.
+(cd "$root/build/win32" && ctest --output-on-failure -j 1 -LE "e2e|packages")
+# An end-to-end case that fails is run once more: with no window manager, Wine now and
+# then drops a click on a window it is still activating; a real fault fails both times.
+(cd "$root/build/win32" && ctest --output-on-failure -j 1 -L e2e --repeat until-pass:2)

@@ -7,6 +7,7 @@
 #include "log/logline.h"
 #include "log/programlog.h"
 #include "base/apppaths.h"
+#include "prefs/preferences.h"
 #include "prefs/preferencesfile.h"
 #include "tests/bench/bench.h"
 #include "tests/support/data_folder.h"
@@ -23,7 +24,7 @@ int main() {
     removeDataFolder();
     initLogPaths();
     initPreferencesPath();
-    setDefaultPreferences();
+    setDefaultPreferences(&preferences);
     if (appPaths.logFilePath[0] == '\0' || !savePreferences()) {
         fprintf(stderr, "file_costs: no data folder\n");
         return 1;
@@ -33,13 +34,17 @@ int main() {
     std::string configBytes = readWholeFile(appPaths.preferencesFilePath);
 
     std::vector<double> logTimes, bareLogTimes, prefsTimes, barePrefsTimes;
+    // As many bytes, the line feed included, as each log line written.
+    char timestamp[TIMESTAMP_SIZE];
+    formatTimestamp(timestamp);
+    char composed[LOG_LINE_SIZE];
+    composeLogLine(composed, timestamp, " - Count ", "123");
+    std::string line = std::string(composed) + "\n";
     for (int round = 0; round < ROUNDS; round++) {
         double start = now();
         logEvent(" - Count ", "123");
         logTimes.push_back(now() - start);
 
-        // The same bytes, the line feed included, as the log line just written.
-        std::string line = std::string(composedLine) + "\n";
         start = now();
         bareWrite(barePath, "ab", line);
         bareLogTimes.push_back(now() - start);
@@ -54,7 +59,7 @@ int main() {
         barePrefsTimes.push_back(now() - start);
     }
     printf("file_costs: %d rounds, log line %u bytes, preferences %u bytes\n", ROUNDS,
-           (unsigned)strlen(composedLine) + 1, (unsigned)configBytes.size());
+           (unsigned)line.size(), (unsigned)configBytes.size());
     report("log line (logEvent)", median(logTimes) * 1e6, median(bareLogTimes) * 1e6, "us", "");
     report("preferences save+load", median(prefsTimes) * 1e6, median(barePrefsTimes) * 1e6, "us",
            "");

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int start = 0; start < 2; start++) {
         Preferences prefs = {};
         if (start == 1)
-            setDefaultsIn(&prefs);
+            setDefaultPreferences(&prefs);
         FILE* file =
             size > 0 ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : fopen("/dev/null", "rb");
         if (file == nullptr)

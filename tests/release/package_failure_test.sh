@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # tools/package.sh with a makensis that is missing or that fails: a non-zero exit, a
-# message that names makensis, and no package left behind, whole or in part.
+# message that names makensis, and no package left behind, whole or in part. It
+# packages the build tree it is given as it is: it never configures or builds it.
 set -uo pipefail
 root=$1
+build=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
 for makensis in /nonexistent/makensis false; do
-    MORVICK_RELEASE_DIR="$out/release" MAKENSIS="$makensis" bash "$root/tools/package.sh" \
+    MORVICK_BUILD_DIR="$build" MORVICK_RELEASE_DIR="$out/release" MAKENSIS="$makensis" bash "$root/tools/package.sh" \
         >"$out/stdout" 2>"$out/stderr"
     code=$?
     if [ "$code" -eq 0 ]; then

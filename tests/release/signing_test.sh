@@ -3,9 +3,11 @@
 # accepts the signatures of morvick.exe and morvick-report.exe in the zip, of the
 # installer and of the uninstaller it installs, against that certificate. Without a
 # certificate the packages are unsigned and one line says so; half a certificate is
-# refused, with no package left.
+# refused, with no package left. It packages the build tree it is given as it is: it
+# never configures or builds it.
 set -uo pipefail
 root=$1
+build=$2
 out=$(mktemp -d)
 folder="$out/installed"
 trap 'rm -rf "$out"' EXIT
@@ -25,10 +27,9 @@ package() { # RELEASE_DIR [VAR=VALUE...]: runs tools/package.sh with only those 
     local release=$1
     shift
     env -u MORVICK_SIGN_PKCS12 -u MORVICK_SIGN_PASSWORD -u MORVICK_SIGN_TIMESTAMP_URL "$@" \
-        MORVICK_RELEASE_DIR="$release" bash "$root/tools/package.sh" >"$out/stdout" 2>"$out/stderr"
+        MORVICK_BUILD_DIR="$build" MORVICK_RELEASE_DIR="$release" bash "$root/tools/package.sh" >"$out/stdout" 2>"$out/stderr"
 }
-version=$(sed -n 's/^#define MORVICK_VERSION_MAJOR \([0-9]*\)$/\1/p' "$root/res/version.h").$(
-    sed -n 's/^#define MORVICK_VERSION_MINOR \([0-9]*\)$/\1/p' "$root/res/version.h")
+version=$(cmake -P "$root/tools/version.cmake")
 
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$out/key.pem" -out "$out/cert.pem" -days 2 \
     -subj "/CN=Morvick Test Signing" -addext extendedKeyUsage=codeSigning >/dev/null 2>&1 &&

@@ -151,8 +151,3 @@ TEST(LogEntryTest, ReadsNoByteBeyondTheGivenLength) {
     ASSERT_TRUE(parseLogLine(bytes, strlen(bytes) - 2, &entry));
     EXPECT_EQ(entry.value, 1);
 }
-
-TEST(LogEntryTest, EventTextLengthsAreThoseOfTheTexts) {
-    for (int kind = 0; kind < EVENT_KINDS; kind++)
-        EXPECT_EQ(eventTextLengths[kind], strlen(eventTexts[kind])) << eventTexts[kind];
-}

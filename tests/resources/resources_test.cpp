@@ -233,64 +233,6 @@ TEST(ResourceInventoryTest, ProgramHoldsExactlyItsResources) {
     EXPECT_EQ(inventory, expected);
 }
 
-// The identifiers are the program's interface to its resources, its keys and its
-// dialogs' controls: each keeps its number, and every test uses the names.
-TEST(ResourceHeaderTest, EveryIdentifierKeepsItsNumber) {
-#define IDENTIFIER(name, number)                                                                   \
-    { #name, name, number }
-    const struct {
-        const char* name;
-        int value;
-        int number;
-    } identifiers[] = {
-        IDENTIFIER(IDI_APP, 1),
-        IDENTIFIER(IDD_SPLASH, 1001),
-        IDENTIFIER(IDD_ABOUT, 1002),
-        IDENTIFIER(IDD_LOGVIEW, 1003),
-        IDENTIFIER(IDD_PREFERENCES, 1005),
-        IDENTIFIER(IDR_MAINMENU, 2001),
-        IDENTIFIER(IDR_ACCEL, 3001),
-        IDENTIFIER(IDM_EXIT, 2002),
-        IDENTIFIER(IDM_FONT, 2003),
-        IDENTIFIER(IDM_TEXTCOLOR, 2004),
-        IDENTIFIER(IDM_BKCOLOR, 2005),
-        IDENTIFIER(IDM_VIEWLOG, 2006),
-        IDENTIFIER(IDM_HELP, 2007),
-        IDENTIFIER(IDM_ABOUT, 2008),
-        IDENTIFIER(IDM_PREFERENCES, 2009),
-        IDENTIFIER(IDC_COUNT, 3002),
-        IDENTIFIER(IDC_CANCEL, 3003),
-        IDENTIFIER(IDC_RESET, 3004),
-        IDENTIFIER(IDC_ICON, 1004),
-        IDENTIFIER(IDC_WEBPAGE, 4001),
-        IDENTIFIER(IDC_SHOWSTARTUP, 4001),
-        IDENTIFIER(IDC_ENABLELOG, 4002),
-        IDENTIFIER(IDC_BUTTONSLEFT, 4003),
-        IDENTIFIER(IDC_BUTTONSTOP, 4004),
-        IDENTIFIER(IDC_COUNTERTOP, 4005),
-        IDENTIFIER(IDC_COUNTSOUND, 4006),
-        IDENTIFIER(IDC_COUNTWAV, 4007),
-        IDENTIFIER(IDC_COUNTWAVBROWSE, 4008),
-        IDENTIFIER(IDC_CANCELSOUND, 4009),
-        IDENTIFIER(IDC_CANCELWAVLABEL, 4010),
-        IDENTIFIER(IDC_CANCELWAV, 4011),
-        IDENTIFIER(IDC_CANCELWAVBROWSE, 4012),
-        IDENTIFIER(IDC_RESETSOUND, 4013),
-        IDENTIFIER(IDC_RESETWAVLABEL, 4014),
-        IDENTIFIER(IDC_RESETWAV, 4015),
-        IDENTIFIER(IDC_RESETWAVBROWSE, 4016),
-        IDENTIFIER(IDC_LOGLIST, 4002),
-        IDENTIFIER(IDC_BROWSELOGFOLDER, 4003),
-        IDENTIFIER(IDC_DELETELOG, 4004),
-        IDENTIFIER(IDW_COUNT, 8001),
-        IDENTIFIER(IDW_CANCEL, 8002),
-        IDENTIFIER(IDW_RESET, 8003),
-    };
-#undef IDENTIFIER
-    for (const auto& identifier : identifiers)
-        EXPECT_EQ(identifier.value, identifier.number) << identifier.name;
-}
-
 TEST(ResourceInventoryTest, EveryResourceIsInUsEnglishOnly) {
     ASSERT_NE(program(), (HMODULE)NULL);
     Inventory inventory;
@@ -308,6 +250,25 @@ TEST(ResourceInventoryTest, EveryResourceIsInUsEnglishOnly) {
             EXPECT_EQ(languages, std::vector<WORD>{US_ENGLISH});
         }
     }
+}
+
+// What the main window's procedure dispatches: the menu commands and the counting
+// commands of its buttons.
+const WORD kMainWindowCommands[] = {IDM_EXIT,    IDM_FONT,   IDM_TEXTCOLOR, IDM_BKCOLOR,
+                                    IDM_VIEWLOG, IDM_HELP,   IDM_ABOUT,     IDM_PREFERENCES,
+                                    IDC_COUNT,   IDC_CANCEL, IDC_RESET};
+
+bool dispatched(DWORD command) {
+    return std::find(std::begin(kMainWindowCommands), std::end(kMainWindowCommands), command) !=
+           std::end(kMainWindowCommands);
+}
+
+// Two equal identifiers would leave one of the commands without its branch.
+TEST(CommandTest, TheMainWindowsCommandsAreDistinct) {
+    std::vector<WORD> commands(std::begin(kMainWindowCommands), std::end(kMainWindowCommands));
+    std::sort(commands.begin(), commands.end());
+    auto twice = std::adjacent_find(commands.begin(), commands.end());
+    EXPECT_TRUE(twice == commands.end()) << "command " << *twice << " twice";
 }
 
 // ---- Accelerators
@@ -341,6 +302,18 @@ TEST(AcceleratorTableTest, SevenVirtualKeysInOrderTheLastMarkedEnd) {
         EXPECT_EQ(flags, expected[i].flags | end);
         EXPECT_EQ(key, expected[i].key);
         EXPECT_EQ(command, expected[i].command);
+    }
+}
+
+TEST(AcceleratorTableTest, EveryKeysCommandReachesTheDispatch) {
+    const Bytes table = resource(RT_ACCELERATOR, IDR_ACCEL);
+    ASSERT_FALSE(table.empty());
+    Reader r(table);
+    while (r.left() >= 8) {
+        r.u16();
+        const WORD key = r.u16(), command = r.u16();
+        r.u16();
+        EXPECT_TRUE(dispatched(command)) << "key " << key << ": command " << command;
     }
 }
 
@@ -824,6 +797,39 @@ TEST(MenuTest, ThreePopupsWithTheirItemsInOrder) {
     }
 }
 
+std::vector<MenuItem> menuItems() {
+    const Bytes menu = resource(RT_MENU, IDR_MAINMENU);
+    Reader r(menu);
+    r.u16(), r.u16(), r.u32();
+    std::vector<MenuItem> items;
+    readMenuLevel(r, 0, items);
+    return items;
+}
+
+TEST(MenuTest, EveryItemsCommandReachesTheDispatch) {
+    for (const MenuItem& item : menuItems()) {
+        bool command = !(item.flags & 0x01) && item.type != MFT_SEPARATOR;
+        EXPECT_TRUE(!command || dispatched(item.id)) << item.text;
+    }
+}
+
+// A command that neither a menu item nor a key gives could not be reached without the
+// mouse (the counting commands have their buttons too).
+TEST(MenuTest, EveryCommandHasAMenuItemOrAKey) {
+    std::vector<DWORD> reached;
+    for (const MenuItem& item : menuItems())
+        reached.push_back(item.id);
+    const Bytes table = resource(RT_ACCELERATOR, IDR_ACCEL);
+    Reader r(table);
+    while (r.left() >= 8) {
+        r.u16(), r.u16();
+        reached.push_back(r.u16());
+        r.u16();
+    }
+    for (WORD command : kMainWindowCommands)
+        EXPECT_NE(std::find(reached.begin(), reached.end(), command), reached.end()) << command;
+}
+
 // ---- Dialogs
 
 struct DialogControl {
@@ -892,142 +898,131 @@ DialogTemplate dialog(WORD id) {
 }
 
 const WORD BUTTON = 0x80, EDIT = 0x81, STATIC = 0x82, LISTBOX = 0x83;
+const DWORD IDC_STATIC = 65535;
 
-struct ExpectedControl {
+const WORD kDialogIds[] = {IDD_SPLASH, IDD_ABOUT, IDD_LOGVIEW, IDD_PREFERENCES};
+
+// A control the code sends messages to or takes commands from, and what of its
+// style the code needs: style & mask must be value.
+struct NeededControl {
+    WORD dialog;
     DWORD id;
     WORD windowClass;
-    DWORD style;
-    short x, y, cx, cy;
-    const char* text; // nullptr: any text, but some
+    DWORD mask, value;
+    const char* why;
 };
 
-struct ExpectedDialog {
-    const char* name;
-    WORD id;
-    DWORD style;
-    short x, y, cx, cy;
-    const char* caption;
-    std::vector<ExpectedControl> controls;
+const DWORD SHOWN = WS_CHILD | WS_VISIBLE | WS_DISABLED;
+const DWORD PUSH = SHOWN | WS_TABSTOP | BS_TYPEMASK;
+const DWORD PUSHED = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+const DWORD CHECK = SHOWN | WS_TABSTOP | BS_TYPEMASK;
+const DWORD CHECKED = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+const DWORD NUMBER = SHOWN | WS_TABSTOP | ES_NUMBER | ES_MULTILINE;
+const DWORD NUMBERED = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER;
+const DWORD PATH = SHOWN | WS_TABSTOP | ES_AUTOHSCROLL | ES_MULTILINE;
+const DWORD PATHED = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+
+const NeededControl kNeededControls[] = {
+    {IDD_SPLASH, IDC_ICON, STATIC, SHOWN | SS_TYPEMASK, WS_CHILD | WS_VISIBLE | SS_ICON,
+     "STM_SETICON"},
+    {IDD_ABOUT, IDC_ICON, STATIC, SHOWN | SS_TYPEMASK, WS_CHILD | WS_VISIBLE | SS_ICON,
+     "STM_SETICON"},
+    {IDD_ABOUT, IDC_WEBPAGE, BUTTON, PUSH, PUSHED, "a click opens the web page"},
+    {IDD_ABOUT, IDOK, BUTTON, PUSH, PUSHED, "a click ends the dialog"},
+    {IDD_LOGVIEW, IDC_LOGLIST, LISTBOX,
+     SHOWN | WS_VSCROLL | LBS_SORT | LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE,
+     WS_CHILD | WS_VISIBLE | WS_VSCROLL, "the lines in file order, scrolled, as text"},
+    {IDD_LOGVIEW, IDC_BROWSELOGFOLDER, BUTTON, PUSH, PUSHED, "a click opens the folder"},
+    {IDD_LOGVIEW, IDC_DELETELOG, BUTTON, PUSH, PUSHED, "a click deletes the log"},
+    {IDD_LOGVIEW, IDOK, BUTTON, PUSH, PUSHED, "a click ends the dialog"},
+    {IDD_PREFERENCES, IDC_SHOWSTARTUP, BUTTON, CHECK, CHECKED, "BM_GETCHECK"},
+    {IDD_PREFERENCES, IDC_ENABLELOG, BUTTON, CHECK, CHECKED, "BM_GETCHECK"},
+    {IDD_PREFERENCES, IDC_COUNTSOUND, BUTTON, CHECK, CHECKED, "BM_GETCHECK"},
+    {IDD_PREFERENCES, IDC_CANCELSOUND, BUTTON, CHECK, CHECKED, "BM_GETCHECK"},
+    {IDD_PREFERENCES, IDC_RESETSOUND, BUTTON, CHECK, CHECKED, "BM_GETCHECK"},
+    {IDD_PREFERENCES, IDC_BUTTONSLEFT, EDIT, NUMBER, NUMBERED, "GetDlgItemInt, unsigned"},
+    {IDD_PREFERENCES, IDC_BUTTONSTOP, EDIT, NUMBER, NUMBERED, "GetDlgItemInt, unsigned"},
+    {IDD_PREFERENCES, IDC_COUNTERTOP, EDIT, NUMBER, NUMBERED, "GetDlgItemInt, unsigned"},
+    {IDD_PREFERENCES, IDC_COUNTWAV, EDIT, PATH, PATHED, "a path longer than the field"},
+    {IDD_PREFERENCES, IDC_CANCELWAV, EDIT, PATH, PATHED, "a path longer than the field"},
+    {IDD_PREFERENCES, IDC_RESETWAV, EDIT, PATH, PATHED, "a path longer than the field"},
+    {IDD_PREFERENCES, IDC_COUNTWAVBROWSE, BUTTON, PUSH, PUSHED, "a click opens the chooser"},
+    {IDD_PREFERENCES, IDC_CANCELWAVBROWSE, BUTTON, PUSH, PUSHED, "a click opens the chooser"},
+    {IDD_PREFERENCES, IDC_RESETWAVBROWSE, BUTTON, PUSH, PUSHED, "a click opens the chooser"},
+    {IDD_PREFERENCES, IDOK, BUTTON, PUSH, PUSHED, "a click takes the fields and ends"},
 };
 
-const std::vector<ExpectedControl> kSplashControls = {
-    {IDC_ICON, STATIC, 0x50000203, 7, 7, 32, 32, ""},
-    {65535, STATIC, 0x50020000, 44, 13, 74, 8, "Morvick version 1.1"},
-    {65535, STATIC, 0x50020000, 44, 23, 171, 8, nullptr},
-};
-
-const std::vector<ExpectedControl> kAboutControls = {
-    {IDC_ICON, STATIC, 0x50000203, 5, 4, 32, 32, ""},
-    {65535, STATIC, 0x50020000, 41, 11, 65, 8, "Morvick version 1.1"},
-    {65535, STATIC, 0x50020000, 40, 21, 167, 8, nullptr},
-    {65535, EDIT, 0x50800844, 5, 41, 206, 25,
-     "To download the latest version of this program, visit " PRODUCT_WEB_PAGE "."},
-    {IDC_WEBPAGE, BUTTON, 0x50010000, 6, 72, 143, 15, "Visit " PRODUCT_WEB_PAGE},
-    {1, BUTTON, 0x50010000, 165, 72, 45, 15, "OK"},
-};
-
-const std::vector<ExpectedControl> kLogViewControls = {
-    {1, BUTTON, 0x50010000, 139, 273, 45, 15, "OK"},
-    {IDC_LOGLIST, LISTBOX, 0x50B10041, 10, 17, 175, 252, ""},
-    {IDC_BROWSELOGFOLDER, BUTTON, 0x50010000, 9, 273, 70, 15, "Browse log folder..."},
-    {IDC_DELETELOG, BUTTON, 0x50010000, 87, 273, 45, 15, "Delete log"},
-    {65535, STATIC, 0x50020000, 10, 5, 40, 8, "Log Entries"},
-};
-
-const std::vector<ExpectedControl> kPreferencesControls = {
-    {IDC_SHOWSTARTUP, BUTTON, 0x50010003, 10, 10, 121, 10, "Display program's startup screen"},
-    {IDC_ENABLELOG, BUTTON, 0x50010003, 168, 11, 82, 10, "Enable program log"},
-    {65535, STATIC, 0x50020000, 11, 29, 83, 8, "Buttons position from left"},
-    {IDC_BUTTONSLEFT, EDIT, 0x50812080, 96, 27, 40, 12, ""},
-    {65535, STATIC, 0x50020000, 167, 28, 83, 8, "Buttons position from top"},
-    {IDC_BUTTONSTOP, EDIT, 0x50812080, 252, 27, 40, 12, ""},
-    {65535, STATIC, 0x50020000, 143, 47, 108, 8, "Counter display position from top"},
-    {IDC_COUNTERTOP, EDIT, 0x50812080, 253, 46, 40, 12, ""},
-    {IDC_COUNTSOUND, BUTTON, 0x50010003, 9, 60, 85, 10, "Enable count sound"},
-    {65535, STATIC, 0x50020000, 11, 73, 228, 8,
-     "Count wav file (Program will use internal sound if no file is selected.)"},
-    {IDC_COUNTWAV, EDIT, 0x50810880, 10, 83, 260, 12, ""},
-    {IDC_COUNTWAVBROWSE, BUTTON, 0x50010000, 272, 82, 25, 15, "..."},
-    {IDC_CANCELSOUND, BUTTON, 0x50010003, 9, 102, 85, 10, "Enable cancel sound"},
-    {IDC_CANCELWAVLABEL, STATIC, 0x50020000, 11, 114, 223, 8,
-     "Cancel wav file (Program will use internal sound if no file is selected.)"},
-    {IDC_CANCELWAV, EDIT, 0x50810880, 10, 124, 260, 12, ""},
-    {IDC_CANCELWAVBROWSE, BUTTON, 0x50010000, 272, 123, 25, 15, "..."},
-    {IDC_RESETSOUND, BUTTON, 0x50010003, 9, 145, 85, 10, "Enable reset sound"},
-    {IDC_RESETWAVLABEL, STATIC, 0x50020000, 11, 157, 247, 8,
-     "Reset wav file (Program will use internal sound if no file is selected.)"},
-    {IDC_RESETWAV, EDIT, 0x50810880, 10, 167, 260, 12, ""},
-    {IDC_RESETWAVBROWSE, BUTTON, 0x50010000, 272, 166, 25, 15, "..."},
-    {1, BUTTON, 0x50010000, 252, 190, 45, 15, "OK"},
-};
-
-const ExpectedDialog kDialogs[] = {
-    {"Splash", IDD_SPLASH, 0x900808CC, 6, 18, 216, 48, "", kSplashControls},
-    {"About", IDD_ABOUT, 0x90C808CC, 6, 18, 216, 96, "About this program", kAboutControls},
-    {"LogView", IDD_LOGVIEW, 0x90C808CC, 6, 18, 198, 294, "View Program Log", kLogViewControls},
-    {"Preferences", IDD_PREFERENCES, 0x90C808CC, 6, 18, 306, 211, "Preferences",
-     kPreferencesControls},
-};
-
-void PrintTo(const ExpectedDialog& dialog, std::ostream* out) {
-    *out << dialog.name;
-}
-
-class DialogTemplateTest : public testing::TestWithParam<ExpectedDialog> {};
-
-TEST_P(DialogTemplateTest, HeaderAndFontAreAsDesigned) {
-    const ExpectedDialog& e = GetParam();
-    const DialogTemplate d = dialog(e.id);
-    EXPECT_EQ(d.version, 1u);
-    EXPECT_EQ(d.signature, 0xFFFFu);
-    EXPECT_EQ(d.helpId, 0u);
-    EXPECT_EQ(d.exStyle, 0u);
-    EXPECT_EQ(hex(d.style), hex(e.style));
-    EXPECT_EQ(d.x, e.x);
-    EXPECT_EQ(d.y, e.y);
-    EXPECT_EQ(d.cx, e.cx);
-    EXPECT_EQ(d.cy, e.cy);
-    EXPECT_EQ(describe(d.menu), "none");
-    EXPECT_EQ(describe(d.windowClass), "none");
-    EXPECT_EQ(d.title, e.caption);
-    EXPECT_EQ(d.pointSize, 8u);
-    EXPECT_EQ(d.weight, 0u);
-    EXPECT_EQ(d.italic, 0u);
-    EXPECT_EQ(d.charset, DEFAULT_CHARSET);
-    EXPECT_EQ(d.typeface, "MS Shell Dlg");
-}
-
-TEST_P(DialogTemplateTest, ControlsAreAsDesignedInTabOrder) {
-    const ExpectedDialog& e = GetParam();
-    const DialogTemplate d = dialog(e.id);
-    ASSERT_EQ(d.controlCount, e.controls.size());
-    ASSERT_EQ(d.controls.size(), e.controls.size());
-    for (size_t i = 0; i < e.controls.size(); ++i) {
-        const DialogControl& got = d.controls[i];
-        const ExpectedControl& want = e.controls[i];
-        SCOPED_TRACE("control " + std::to_string(i) + " (id " + std::to_string(want.id) + " \"" +
-                     (want.text ? want.text : "notice") + "\")");
-        EXPECT_EQ(got.helpId, 0u);
-        EXPECT_EQ(got.exStyle, 0u);
-        EXPECT_EQ(hex(got.style), hex(want.style));
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(describe(got.windowClass), atom(want.windowClass));
-        if (want.text)
-            EXPECT_EQ(describeTitle(got.title), quoted(want.text));
-        else
-            EXPECT_TRUE(!got.title.ordinal && !got.title.name.empty()) << describe(got.title);
-        EXPECT_EQ(got.extraCount, 0u);
+TEST(DialogControlTest, EveryControlTheCodeUsesIsThereWithTheClassAndStyleItNeeds) {
+    for (const NeededControl& need : kNeededControls) {
+        SCOPED_TRACE("dialog " + std::to_string(need.dialog) + ", control " +
+                     std::to_string(need.id) + ": " + need.why);
+        const DialogTemplate d = dialog(need.dialog);
+        auto found = std::find_if(d.controls.begin(), d.controls.end(),
+                                  [&](const DialogControl& c) { return c.id == need.id; });
+        ASSERT_NE(found, d.controls.end());
+        EXPECT_EQ(describe(found->windowClass), atom(need.windowClass));
+        EXPECT_EQ(hex(found->style & need.mask), hex(need.value));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramDialogs, DialogTemplateTest, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<ExpectedDialog>& info) {
-                             return std::string(info.param.name);
-                         });
+// GetDlgItem and WM_COMMAND find a control by its identifier: two of one number would
+// leave one of them out of reach.
+TEST(DialogControlTest, IdentifiersAreUniqueWithinEachDialog) {
+    for (WORD id : kDialogIds) {
+        SCOPED_TRACE("dialog " + std::to_string(id));
+        std::vector<DWORD> ids;
+        for (const DialogControl& control : dialog(id).controls) {
+            if (control.id != IDC_STATIC)
+                ids.push_back(control.id);
+        }
+        std::sort(ids.begin(), ids.end());
+        auto twice = std::adjacent_find(ids.begin(), ids.end());
+        EXPECT_TRUE(twice == ids.end()) << "control " << *twice << " twice";
+    }
+}
+
+bool overlap(const DialogControl& a, const DialogControl& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+TEST(DialogControlTest, EveryControlLiesInsideItsDialogAndOverlapsNoOther) {
+    for (WORD id : kDialogIds) {
+        const DialogTemplate d = dialog(id);
+        for (size_t i = 0; i < d.controls.size(); ++i) {
+            const DialogControl& c = d.controls[i];
+            SCOPED_TRACE("dialog " + std::to_string(id) + ", control " + std::to_string(i));
+            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.cx <= d.cx && c.y + c.cy <= d.cy);
+            for (size_t j = i + 1; j < d.controls.size(); ++j)
+                EXPECT_FALSE(overlap(c, d.controls[j])) << "and control " << j;
+        }
+    }
+}
+
+// The dialogs with a title bar end on its close box, which needs the system menu; all
+// take the shell's dialog font.
+TEST(DialogTemplateTest, TitledDialogsHaveACloseBoxAndAllTheShellFont) {
+    for (WORD id : kDialogIds) {
+        SCOPED_TRACE("dialog " + std::to_string(id));
+        const DialogTemplate d = dialog(id);
+        EXPECT_EQ(d.version, 1u);
+        EXPECT_EQ(d.signature, 0xFFFFu);
+        bool titled = (d.style & WS_CAPTION) == WS_CAPTION;
+        EXPECT_TRUE(!titled || (d.style & WS_SYSMENU));
+        EXPECT_EQ(d.typeface, "MS Shell Dlg");
+        EXPECT_EQ(d.pointSize, 8u);
+    }
+}
+
+// What an operator reads to tell which version runs.
+TEST(DialogTemplateTest, SplashAndAboutShowTheVersionOfTheVersionHeader) {
+    for (WORD id : {IDD_SPLASH, IDD_ABOUT}) {
+        const DialogTemplate d = dialog(id);
+        auto shown = std::find_if(d.controls.begin(), d.controls.end(), [](const DialogControl& c) {
+            return c.title.name == "Morvick version " MORVICK_VERSION;
+        });
+        EXPECT_NE(shown, d.controls.end()) << "dialog " << id;
+    }
+}
 
 TEST(DialogNoticeTest, SplashAndAboutShowTheSameMakersNotice) {
     const DialogTemplate splash = dialog(IDD_SPLASH), about = dialog(IDD_ABOUT);

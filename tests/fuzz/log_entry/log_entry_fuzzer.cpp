@@ -17,11 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char suffix[16] = "";
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET)
         snprintf(suffix, sizeof suffix, "%d", entry.value);
-    composeLogLine(timestamp, eventTexts[entry.event], suffix);
-    size_t lineLength = size;
-    if (lineLength > 0 && data[lineLength - 1] == '\r')
-        lineLength--;
-    if (strlen(composedLine) != lineLength || memcmp(composedLine, data, lineLength) != 0)
+    char line[LOG_LINE_SIZE];
+    composeLogLine(line, timestamp, eventTexts[entry.event].text, suffix);
+    size_t lineLength = withoutFinalReturn(reinterpret_cast<const char*>(data), size);
+    if (strlen(line) != lineLength || memcmp(line, data, lineLength) != 0)
         __builtin_trap();
     return 0;
 }
