@@ -43,7 +43,8 @@ static bool isRealDate(int year, int month, int day) {
     return day <= 28 || day <= daysInMonth(year, month);
 }
 
-bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
+// The date and hour of "YYYY-MM-DD hh", the start of every line of one hour.
+static bool parseLogHour(const char* bytes, size_t length, LocalTime* hour) {
     if (length < HOUR_TEXT_LENGTH || bytes[4] != '-' || bytes[7] != '-' || bytes[10] != ' ')
         return false;
     LocalTime t = {};
@@ -66,6 +67,8 @@ static bool parseMinuteAndSecond(const char* text, LocalTime* time) {
 }
 
 // The counter's text as the program prints it with "%d" for a value of 0 or more.
+static_assert(INT_MAX <= 9999999999LL, "a counter value has at most LONGEST_COUNTER_VALUE digits");
+
 static bool parseCounterValue(const char* text, size_t length, int* value) {
     if (length == 0 || length > LONGEST_COUNTER_VALUE || (text[0] == '0' && length > 1))
         return false;
@@ -105,7 +108,9 @@ static int eventOf(const char* rest, size_t restLength) {
     return -1;
 }
 
-bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry) {
+// The rest of a line that begins with the very bytes hour was read from.
+static bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
+                               LogEntry* entry) {
     length = withoutFinalReturn(bytes, length);
     if (length <= TIMESTAMP_LENGTH || length > LONGEST_LOG_LINE)
         return false;
@@ -136,4 +141,18 @@ bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour,
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry) {
     LocalTime hour;
     return parseLogHour(bytes, length, &hour) && parseLogLineInHour(bytes, length, hour, entry);
+}
+
+bool readLogLine(LogLineReader* reader, const char* bytes, size_t length, LogEntry* entry) {
+    bool sameHour = reader->hourKnown && length >= HOUR_TEXT_LENGTH &&
+                    memcmp(bytes, reader->hourText, HOUR_TEXT_LENGTH) == 0;
+    if (!sameHour) {
+        reader->lineInHour = parseLogHour(bytes, length, &reader->hour);
+        if (!reader->lineInHour)
+            return false;
+        memcpy(reader->hourText, bytes, HOUR_TEXT_LENGTH);
+        reader->hourKnown = true;
+    }
+    reader->lineInHour = true;
+    return parseLogLineInHour(bytes, length, reader->hour, entry);
 }

@@ -25,10 +25,17 @@ struct LogEntry {
 // On false, entry holds nothing of use.
 bool parseLogLine(const char* bytes, size_t length, LogEntry* entry);
 
-// parseLogLine in two steps, for a reader of many lines: the lines of one hour begin
-// with the same HOUR_TEXT_LENGTH bytes, whose date and hour need reading only once.
-// parseLogHour reads them (true for a real date and hour, length >= HOUR_TEXT_LENGTH);
-// parseLogLineInHour reads the rest of a line that begins with the very bytes hour was
-// read from, and takes the date and hour from hour.
-bool parseLogHour(const char* bytes, size_t length, LocalTime* hour);
-bool parseLogLineInHour(const char* bytes, size_t length, const LocalTime& hour, LogEntry* entry);
+// Reads the lines of a log one after another. The lines of one hour begin with the
+// same HOUR_TEXT_LENGTH bytes, whose date and hour are read only once: that check is
+// most of the cost of a line.
+struct LogLineReader {
+    bool hourKnown;
+    char hourText[HOUR_TEXT_LENGTH]; // the first bytes of the line the hour was read from
+    LocalTime hour;
+    bool lineInHour; // the last line given began with the real date and hour in hour,
+                     // whether or not the rest of it could be read
+};
+
+// What parseLogLine does, for the next line of the reader's log; a reader starts
+// zero-filled.
+bool readLogLine(LogLineReader* reader, const char* bytes, size_t length, LogEntry* entry);

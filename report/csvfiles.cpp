@@ -4,9 +4,11 @@
 #include <string.h>
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    // A spreadsheet takes a cell that begins so as a formula: an apostrophe keeps it text.
+    bool formulaLike = !text.empty() && strchr("=+-@\t\r", text[0]) != NULL;
+    if (!formulaLike && text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
-    std::string quoted = "\"";
+    std::string quoted = formulaLike ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"')
             quoted += '"';
@@ -21,7 +23,12 @@ static char* twoDigits(char* to, int number) {
     return to + 2;
 }
 
-// The day's text at to: "YYYY-MM-DD", ten bytes.
+enum {
+    DAY_TEXT_LENGTH = 10,                            // "YYYY-MM-DD"
+    HOUR_START_LENGTH = DAY_TEXT_LENGTH + 1 + 2 + 3, // then " hh:00"
+};
+
+// The day's text at to, DAY_TEXT_LENGTH bytes.
 static char* writeDay(char* to, int64_t day) {
     int year = (int)(day / 10000);
     to = twoDigits(to, year / 100);
@@ -33,12 +40,12 @@ static char* writeDay(char* to, int64_t day) {
 }
 
 std::string dayText(int64_t day) {
-    char text[10];
+    char text[DAY_TEXT_LENGTH];
     return std::string(text, writeDay(text, day) - text);
 }
 
 std::string hourStartText(HourKey hour) {
-    char text[16];
+    char text[HOUR_START_LENGTH];
     char* end = writeDay(text, dayOf(hour));
     *end++ = ' ';
     end = twoDigits(end, (int)(hour % 100));
@@ -51,7 +58,7 @@ void writeEventsHeader(OutputFile* events) {
 }
 
 // Each name with the commas around it, padded to one size: a row copies the whole
-// slot, which compiles to a few moves instead of a call, and counts only the name in.
+// slot and counts only the name in.
 enum { EVENT_FIELD_SLOT = 24 };
 struct EventField {
     char text[EVENT_FIELD_SLOT];
@@ -70,17 +77,20 @@ static const EventField eventFields[EVENT_KINDS] = {
 };
 
 // What an event adds to the net, so that a spreadsheet's sum of the column is the net.
-static const char changeFields[EVENT_KINDS][4] = {",1", ",-1", ",0", ",0", ",0", ",0", ",0"};
-enum { LONGEST_CHANGE_FIELD = 3 };
+// Copied as a whole slot, as the event fields are.
+enum { CHANGE_FIELD_SLOT = 4 };
+static const char changeFields[EVENT_KINDS][CHANGE_FIELD_SLOT] = {",1", ",-1", ",0", ",0",
+                                                                  ",0", ",0",  ",0"};
 
 // A log writes a row per line: it is put together in place, and the counter value is
-// copied from the line, which holds it in just the digits the row needs. The digits are
-// copied in blocks of a fixed size, slack included, and only they are counted in.
+// copied from the line, which holds it in just the digits the row needs.
 void writeEventRow(OutputFile* events, const std::string& label, const LogLine& line,
                    const LogEntry& entry) {
+    // Each piece in the order it is written: label, line number, time, event, value,
+    // change.
     enum {
-        LONGEST_ROW_BESIDES_LABEL = LINE_NUMBER_ROOM + 1 + TIMESTAMP_LENGTH + EVENT_FIELD_SLOT +
-                                    READABLE_SLACK + LONGEST_CHANGE_FIELD + 2
+        LONGEST_ROW_BESIDES_LABEL = 1 + LINE_NUMBER_DIGITS + 1 + TIMESTAMP_LENGTH +
+                                    EVENT_FIELD_SLOT + LONGEST_COUNTER_VALUE + CHANGE_FIELD_SLOT + 2
     };
     if (label.size() > OUTPUT_BUFFER_BYTES - LONGEST_ROW_BESIDES_LABEL) {
         putText(events, label);
@@ -92,7 +102,7 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, label.data(), label.size());
     next += label.size();
     *next++ = ',';
-    memcpy(next, line.numberText, LINE_NUMBER_ROOM);
+    memcpy(next, line.numberText, LINE_NUMBER_DIGITS);
     next += line.numberLength;
     *next++ = ',';
     memcpy(next, line.bytes, TIMESTAMP_LENGTH);
@@ -100,13 +110,13 @@ void writeEventRow(OutputFile* events, const std::string& label, const LogLine& 
     memcpy(next, eventFields[entry.event].text, EVENT_FIELD_SLOT);
     next += eventFields[entry.event].length;
     if (entry.event == EVENT_COUNT || entry.event == EVENT_RESET) {
+        // The line was read whole: its value is at most LONGEST_COUNTER_VALUE digits.
         size_t from = TIMESTAMP_LENGTH + eventTexts[entry.event].length;
         size_t to = withoutFinalReturn(line.bytes, line.keptLength);
-        // At most 10 digits, and the line is followed by slack.
-        memcpy(next, line.bytes + from, READABLE_SLACK);
+        copyShort(next, line.bytes + from, to - from);
         next += to - from;
     }
-    memcpy(next, changeFields[entry.event], 4);
+    memcpy(next, changeFields[entry.event], CHANGE_FIELD_SLOT);
     next += entry.event == EVENT_CANCEL ? 3 : 2;
     *next++ = '\r';
     *next++ = '\n';
@@ -120,17 +130,20 @@ static void writeTotalsRow(OutputFile* totals, const std::string& label, const c
     putText(totals, period);
     put(totals, ",", 1);
     putText(totals, start);
-    const int64_t figures[] = {row.counts, row.cancels,  netOf(row),
-                               row.resets, row.sessions, row.unlogged};
-    for (int64_t figure : figures) {
+    for (const TotalsColumn& column : totalsColumns) {
         put(totals, ",", 1);
-        putNumber(totals, figure);
+        putNumber(totals, column.figure(row));
     }
     put(totals, "\r\n", 2);
 }
 
 void writeTotalsFile(OutputFile* totals, const std::vector<LabelledTable>& tables) {
-    putText(totals, "log,period,start,counts,cancels,net,resets,sessions,unlogged\r\n");
+    putText(totals, "log,period,start");
+    for (const TotalsColumn& column : totalsColumns) {
+        put(totals, ",", 1);
+        putText(totals, column.csvName);
+    }
+    put(totals, "\r\n", 2);
     for (const LabelledTable& labelled : tables) {
         std::string label = csvField(labelled.label);
         for (const HourTotals& row : labelled.table->hours)

@@ -10,6 +10,8 @@
 #include "report/outputfile.h"
 #include "report/totals.h"
 
+// A text that begins with "=", "+", "-", "@", a tab or a carriage return is quoted
+// with an apostrophe before it, so that no spreadsheet runs it as a formula.
 std::string csvField(const std::string& text);
 
 // "YYYY-MM-DD hh:00" and "YYYY-MM-DD", of the hours and days that lines are read

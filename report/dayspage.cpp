@@ -72,7 +72,7 @@ static void writeGapList(OutputFile* page, const std::vector<LogSummary>& logs, 
         if (!opened)
             putText(page, "<ul class=\"gaps\">\n");
         opened = true;
-        std::string label = logs.size() > 1 ? htmlText(log.source.label) : "";
+        std::string label = logs.size() > 1 ? htmlTextOfUtf8(log.source.label) : "";
         for (const GapNote& note : gaps->notes)
             putText(page, "<li>" + gapText(note, day, label) + "</li>\n");
         if (gaps->notesLeftOut > 0)
@@ -93,7 +93,7 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
     chart.caption = "The net per hour on " + date;
     std::vector<EventTotals> totals;
     for (size_t log = 0; log < logs.size(); log++) {
-        ChartSeries series = {log, logs.size() > 1 ? htmlText(logs[log].source.label) : "",
+        ChartSeries series = {log, logs.size() > 1 ? htmlTextOfUtf8(logs[log].source.label) : "",
                               std::vector<double>(layout.slotLabels.size())};
         totals.push_back(totalsOfDay(logs[log].table, day, period.firstHour, &series.values));
         chart.series.push_back(series);
@@ -104,9 +104,9 @@ static void writeDay(OutputFile* page, const std::vector<LogSummary>& logs, cons
     putText(page, "<div class=\"wide\"><table class=\"totals\">\n");
     writeTotalsHeader(page, false);
     for (size_t log = 0; log < logs.size(); log++)
-        writeTotalsRow(page, htmlText(logs[log].source.label), totals[log], -1);
+        writeTotalsRow(page, htmlTextOfUtf8(logs[log].source.label), totals[log], -1);
     if (all != NULL)
-        writeTotalsRow(page, "all", totalsOfDay(*all, day, 0, NULL), -1);
+        writeTotalsRow(page, ALL_LOGS_LABEL, totalsOfDay(*all, day, 0, NULL), -1);
     putText(page, "</table></div>\n</section>\n");
 }
 

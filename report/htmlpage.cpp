@@ -10,6 +10,7 @@
 #include "report/htmltext.h"
 #include "report/overview.h"
 #include "report/period.h"
+#include "report/system.h"
 
 // The style: one column that fits a phone and uses a wide screen up to about 1,200
 // pixels of chart; on paper no day is split across pages.
@@ -87,7 +88,7 @@ void writeUnreadableRow(OutputFile* rows, const std::string& label, const LogLin
 }
 
 static bool copyRows(OutputFile* page, const char* path) {
-    FILE* rows = fopen(path, "rb");
+    FILE* rows = openFile(path, "rb");
     if (rows == NULL)
         return false;
     char block[1 << 14];
@@ -116,8 +117,9 @@ bool writePage(OutputFile* page, const std::vector<LogSummary>& logs, const Hour
     if (unreadable == 0) {
         putText(page, "<p>Every line could be read.</p>\n");
     } else {
-        putText(page, "<table class=\"unreadable\">\n<tr><th>Log</th><th>Line</th>"
-                      "<th>First 80 characters</th></tr>\n");
+        putText(page, "<table class=\"unreadable\">\n<tr><th>Log</th><th>Line</th><th>First ");
+        putNumber(page, KEPT_LINE_BYTES);
+        putText(page, " characters</th></tr>\n");
         copied = copyRows(page, unreadableRowsPath);
         putText(page, "</table>\n");
     }

@@ -30,7 +30,7 @@ static char* copyText(char* to, const char* text, size_t length) {
 // "&#x" and the code point in upper-case hexadecimal without leading zeros, then ";".
 static char* writeEntity(char* to, unsigned codePoint) {
     to = copyText(to, "&#x", 3);
-    int shift = 12;
+    int shift = 20;
     while (shift > 0 && (codePoint >> shift) == 0)
         shift -= 4;
     for (; shift >= 0; shift -= 4)
@@ -39,23 +39,63 @@ static char* writeEntity(char* to, unsigned codePoint) {
     return to;
 }
 
-char* writeHtmlText(char* to, const char* bytes, size_t length) {
-    for (size_t i = 0; i < length; i++) {
-        unsigned char byte = (unsigned char)bytes[i];
-        if (byte == '&')
-            to = copyText(to, "&amp;", 5);
-        else if (byte == '<')
-            to = copyText(to, "&lt;", 4);
-        else if (byte == '>')
-            to = copyText(to, "&gt;", 4);
-        else if (byte == '"')
-            to = copyText(to, "&quot;", 6);
-        else if (byte >= 0x20 && byte < 0x7F)
-            *to++ = (char)byte;
-        else
-            to = writeEntity(to, codePointOf(byte));
+static char* writeHtmlByte(char* to, unsigned char byte) {
+    if (byte == '&')
+        return copyText(to, "&amp;", 5);
+    if (byte == '<')
+        return copyText(to, "&lt;", 4);
+    if (byte == '>')
+        return copyText(to, "&gt;", 4);
+    if (byte == '"')
+        return copyText(to, "&quot;", 6);
+    if (byte >= 0x20 && byte < 0x7F) {
+        *to = (char)byte;
+        return to + 1;
     }
+    return writeEntity(to, codePointOf(byte));
+}
+
+char* writeHtmlText(char* to, const char* bytes, size_t length) {
+    for (size_t i = 0; i < length; i++)
+        to = writeHtmlByte(to, (unsigned char)bytes[i]);
     return to;
+}
+
+// The length of the well-formed UTF-8 character of two to four bytes at bytes, with
+// its code point; 0 for none.
+static size_t utf8Character(const unsigned char* bytes, size_t length, unsigned* codePoint) {
+    static const unsigned smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    size_t size = bytes[0] >= 0xF0 ? 4 : bytes[0] >= 0xE0 ? 3 : bytes[0] >= 0xC0 ? 2 : 0;
+    if (size == 0 || size > length || bytes[0] >= 0xF8)
+        return 0;
+    unsigned point = bytes[0] & (0x7F >> size);
+    for (size_t i = 1; i < size; i++) {
+        if ((bytes[i] & 0xC0) != 0x80)
+            return 0;
+        point = point << 6 | (bytes[i] & 0x3F);
+    }
+    if (point < smallest[size] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return 0;
+    *codePoint = point;
+    return size;
+}
+
+std::string htmlTextOfUtf8(const std::string& text) {
+    std::string html(text.size() * HTML_BYTES_A_BYTE, '\0');
+    const unsigned char* bytes = (const unsigned char*)text.data();
+    char* to = &html[0];
+    for (size_t i = 0; i < text.size();) {
+        unsigned codePoint;
+        size_t size = utf8Character(bytes + i, text.size() - i, &codePoint);
+        if (size > 0) {
+            to = writeEntity(to, codePoint);
+            i += size;
+        } else {
+            to = writeHtmlByte(to, bytes[i++]);
+        }
+    }
+    html.resize(to - &html[0]);
+    return html;
 }
 
 std::string htmlText(const char* bytes, size_t length) {

@@ -11,6 +11,9 @@
 // (U+2400 to U+2421). The result is plain ASCII.
 std::string htmlText(const char* bytes, size_t length);
 std::string htmlText(const std::string& text);
+// A label or path from the command line, which is UTF-8: its characters as entities,
+// and any byte that is no part of a UTF-8 character as htmlText shows it.
+std::string htmlTextOfUtf8(const std::string& text);
 
 // The most bytes that one byte becomes: "&#x2421;".
 enum { HTML_BYTES_A_BYTE = 8 };

@@ -8,10 +8,10 @@
 
 enum { BLOCK_BYTES = 1 << 18 };
 
-static char block[BLOCK_BYTES + READABLE_SLACK];
+static char block[BLOCK_BYTES];
 
 struct PartLine {
-    char bytes[KEPT_LINE_BYTES + READABLE_SLACK];
+    char bytes[KEPT_LINE_BYTES];
     size_t keptLength;
     uint64_t length;
 };
@@ -24,10 +24,12 @@ static void addToPartLine(PartLine* part, const char* bytes, size_t length) {
     part->length += length;
 }
 
+static_assert(UINT64_MAX / 10000000000000000000u < 10, "a line number has at most 20 digits");
+
 // The line number counts up in decimal too: rows that show it need no division.
 struct LineNumber {
     uint64_t value;
-    char digits[LINE_NUMBER_ROOM]; // the first length of them
+    char digits[LINE_NUMBER_DIGITS]; // the first length of them
     size_t length;
 };
 
@@ -56,11 +58,16 @@ bool readLogLines(FILE* file, LineHandler handle, void* context) {
     PartLine part = {};
     bool inLine = false; // part holds the start of a line from an earlier block
     LineNumber number = {};
+    bool first = true;
     for (;;) {
         errno = 0;
         size_t got = fread(block, 1, BLOCK_BYTES, file);
         const char* next = block;
         const char* end = block + got;
+        // An editor may save the log with a UTF-8 byte order mark, no part of its first line.
+        if (first && got >= 3 && memcmp(block, "\xEF\xBB\xBF", 3) == 0)
+            next += 3;
+        first = false;
         while (next < end) {
             const char* feed = (const char*)memchr(next, '\n', end - next);
             if (feed == NULL) {

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "report/system.h"
+
 std::string pathInFolder(const std::string& folder, const char* name) {
     if (folder.empty())
         return name;
@@ -19,13 +21,13 @@ std::string pathInFolder(const std::string& folder, const char* name) {
 #endif
 }
 
-bool openOutput(OutputFile* output, const std::string& path) {
+bool openOutput(OutputFile* output, const std::string& path, const std::string& tempPath) {
     output->path = path;
-    output->tempPath = path + ".tmp";
+    output->tempPath = tempPath;
     output->used = 0;
     output->error = 0;
     output->buffer = (char*)malloc(OUTPUT_BUFFER_BYTES);
-    output->file = output->buffer ? fopen(output->tempPath.c_str(), "wb") : NULL;
+    output->file = output->buffer ? openFile(output->tempPath, "wb") : NULL;
     if (output->file == NULL) {
         int error = output->buffer ? errno : ENOMEM;
         free(output->buffer);
@@ -60,15 +62,13 @@ void putText(OutputFile* output, const std::string& text) {
     put(output, text.data(), text.size());
 }
 
-char* decimalDigits(char* text, int64_t number) {
+char* decimalDigits(char* text, size_t room, int64_t number) {
     static const char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233"
         "34353637383940414243444546474849505152535455565758596061626364656667"
         "6869707172737475767778798081828384858687888990919293949596979899";
-    if (number < 0)
-        *text++ = '-';
     uint64_t magnitude = number < 0 ? 0 - (uint64_t)number : (uint64_t)number;
-    char digits[24];
+    char digits[INT64_TEXT_ROOM];
     char* start = digits + sizeof digits;
     while (magnitude >= 100) {
         start -= 2;
@@ -82,13 +82,17 @@ char* decimalDigits(char* text, int64_t number) {
         *--start = (char)('0' + magnitude);
     }
     size_t length = digits + sizeof digits - start;
+    if ((number < 0) + length > room)
+        return text;
+    if (number < 0)
+        *text++ = '-';
     memcpy(text, start, length);
     return text + length;
 }
 
 void putNumber(OutputFile* output, int64_t number) {
-    char digits[24];
-    put(output, digits, decimalDigits(digits, number) - digits);
+    char text[INT64_TEXT_ROOM];
+    put(output, text, decimalDigits(text, sizeof text, number) - text);
 }
 
 bool closeOutput(OutputFile* output) {
@@ -112,5 +116,5 @@ void discardOutput(OutputFile* output) {
     free(output->buffer);
     output->buffer = NULL;
     if (!output->tempPath.empty())
-        remove(output->tempPath.c_str());
+        removeFile(output->tempPath);
 }

@@ -19,8 +19,9 @@ struct OutputFile {
 // The path of name in folder; an empty folder is the current one.
 std::string pathInFolder(const std::string& folder, const char* name);
 
-// Opens path's temporary file; false with errno set when it cannot be made.
-bool openOutput(OutputFile* output, const std::string& path);
+// Opens tempPath, to be put in place as path; false with errno set when it cannot be
+// made.
+bool openOutput(OutputFile* output, const std::string& path, const std::string& tempPath);
 
 enum { OUTPUT_BUFFER_BYTES = 1 << 16 };
 
@@ -35,8 +36,28 @@ inline char* roomFor(OutputFile* output, size_t length) {
         writeBuffer(output);
     return output->buffer + output->used;
 }
-// Writes number's decimal digits at text; returns the end.
-char* decimalDigits(char* text, int64_t number);
+enum { INT64_TEXT_ROOM = 20 }; // "-9223372036854775808"
+
+// memcpy for the few bytes of a row's field: overlapping copies of a fixed size, so
+// that no byte past from + length is read. Inline: every row copies two.
+inline void copyShort(char* to, const char* from, size_t length) {
+    if (length >= 8 && length <= 16) {
+        memcpy(to, from, 8);
+        memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4 && length < 8) {
+        memcpy(to, from, 4);
+        memcpy(to + length - 4, from + length - 4, 4);
+    } else if (length < 4) {
+        for (size_t i = 0; i < length; i++)
+            to[i] = from[i];
+    } else {
+        memcpy(to, from, length);
+    }
+}
+
+// Writes number's decimal text at text, which has room bytes; returns the end. Writes
+// nothing and returns text when the number does not fit.
+char* decimalDigits(char* text, size_t room, int64_t number);
 // Inline, so that the length of a literal text is known when compiling.
 inline void putText(OutputFile* output, const char* text) {
     put(output, text, strlen(text));

@@ -19,14 +19,14 @@ std::string reportTitle(const std::vector<LogSummary>& logs, const PeriodFigures
     }
     title += ": ";
     for (size_t i = 0; i < logs.size(); i++)
-        title += (i > 0 ? ", " : "") + htmlText(logs[i].source.label);
+        title += (i > 0 ? ", " : "") + htmlTextOfUtf8(logs[i].source.label);
     return title;
 }
 
 static std::string logDescription(const LogSummary& log) {
-    std::string text = htmlText(log.source.label);
+    std::string text = htmlTextOfUtf8(log.source.label);
     if (log.source.path != log.source.label)
-        text += " (" + htmlText(log.source.path) + ")";
+        text += " (" + htmlTextOfUtf8(log.source.path) + ")";
     return text + ": " + linesText(log.lines) + ", " + groupedNumber(log.unreadableLines) +
            " could not be read";
 }
@@ -134,12 +134,12 @@ static void writePeriodTotals(OutputFile* page, const std::vector<LogSummary>& l
             days += period.hasEvents[log][day];
         }
         addTotals(&all, sum);
-        writeTotalsRow(page, htmlText(logs[log].source.label), sum, days);
+        writeTotalsRow(page, htmlTextOfUtf8(logs[log].source.label), sum, days);
     }
     for (bool any : period.anyEvents)
         allDays += any;
     if (logs.size() > 1)
-        writeTotalsRow(page, "all", all, allDays);
+        writeTotalsRow(page, ALL_LOGS_LABEL, all, allDays);
     putText(page, "</table></div>\n");
 }
 
@@ -168,7 +168,8 @@ static void writeNetPerDay(OutputFile* page, const std::vector<LogSummary>& logs
                       : period.days.size() <= 62 ? "day (Mondays marked)"
                                                  : "day (months marked)";
     for (size_t log = 0; log < logs.size(); log++) {
-        ChartSeries series = {log, logs.size() > 1 ? htmlText(logs[log].source.label) : "", {}};
+        ChartSeries series = {
+            log, logs.size() > 1 ? htmlTextOfUtf8(logs[log].source.label) : "", {}};
         for (size_t day = 0; day < period.days.size(); day++)
             series.values.push_back((double)netOfDay(period, log, day));
         chart.series.push_back(series);
@@ -196,7 +197,7 @@ static void writeAverageDay(OutputFile* page, const std::vector<LogSummary>& log
     size_t slots = chart.slotLabels.size();
     std::vector<double> sums(slots);
     for (size_t log = 0; log < logs.size(); log++) {
-        ChartSeries series = {log, logs.size() > 1 ? htmlText(logs[log].source.label) : "",
+        ChartSeries series = {log, logs.size() > 1 ? htmlTextOfUtf8(logs[log].source.label) : "",
                               std::vector<double>(slots)};
         for (const HourTotals& row : logs[log].table.hours) {
             int hour = (int)(row.hour % 100);
@@ -223,7 +224,7 @@ static void writeAverageDay(OutputFile* page, const std::vector<LogSummary>& log
 
 static void writeLogHeadings(OutputFile* page, const std::vector<LogSummary>& logs) {
     for (const LogSummary& log : logs)
-        putCell(page, "th", htmlText(log.source.label));
+        putCell(page, "th", htmlTextOfUtf8(log.source.label));
     if (logs.size() > 1)
         putText(page, "<th>all</th>");
     putText(page, "</tr>\n");
@@ -323,7 +324,7 @@ static void writeGapsSummary(OutputFile* page, const std::vector<LogSummary>& lo
     for (const LogSummary& log : logs) {
         if (log.gaps.days.empty())
             continue;
-        std::string text = logs.size() > 1 ? htmlText(log.source.label) + ": " : "";
+        std::string text = logs.size() > 1 ? htmlTextOfUtf8(log.source.label) + ": " : "";
         std::vector<std::string> parts;
         if (log.gaps.unlogged > 0)
             parts.push_back("at least " + groupedNumber(log.gaps.unlogged) +

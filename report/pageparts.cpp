@@ -22,23 +22,24 @@ void putNumberCell(OutputFile* page, int64_t number) {
 }
 
 void writeTotalsHeader(OutputFile* page, bool withDays) {
-    putText(page, "<tr><th>Log</th><th>Counts</th><th>Cancels</th><th>Net</th><th>Resets</th>"
-                  "<th>Sessions</th>");
-    if (withDays)
-        putText(page, "<th>Days with events</th>");
-    putText(page, "<th>Unlogged</th></tr>\n");
+    putText(page, "<tr><th>Log</th>");
+    for (int i = 0; i < TOTALS_COLUMNS; i++) {
+        if (i == UNLOGGED_COLUMN && withDays)
+            putText(page, "<th>Days with events</th>");
+        putCell(page, "th", totalsColumns[i].pageName);
+    }
+    putText(page, "</tr>\n");
 }
 
 void writeTotalsRow(OutputFile* page, const std::string& label, const EventTotals& row,
                     int64_t daysWithEvents) {
     putText(page, "<tr>");
     putCell(page, "td", label);
-    const int64_t figures[] = {row.counts, row.cancels, netOf(row), row.resets, row.sessions};
-    for (int64_t figure : figures)
-        putNumberCell(page, figure);
-    if (daysWithEvents >= 0)
-        putNumberCell(page, daysWithEvents);
-    putNumberCell(page, row.unlogged);
+    for (int i = 0; i < TOTALS_COLUMNS; i++) {
+        if (i == UNLOGGED_COLUMN && daysWithEvents >= 0)
+            putNumberCell(page, daysWithEvents);
+        putNumberCell(page, totalsColumns[i].figure(row));
+    }
     putText(page, "</tr>\n");
 }
 
@@ -51,7 +52,7 @@ void writeLegend(OutputFile* page, const std::vector<LogSummary>& logs) {
         snprintf(swatch, sizeof swatch, "<span class=\"swatch\" style=\"background:%s\"></span>",
                  seriesColours[i % SERIES_COLOURS]);
         putText(page, swatch);
-        putText(page, htmlText(logs[i].source.label));
+        putText(page, htmlTextOfUtf8(logs[i].source.label));
         putText(page, " ");
     }
     putText(page, "</p>\n");

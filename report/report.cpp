@@ -1,6 +1,7 @@
-// One run: check every log can be read, write the three files under temporary names
-// while the logs stream through, then put them in place. Any failure removes what
-// was written, so a report is there whole or not at all.
+// One run: check every log can be read, hold the output folder, write the three files
+// under temporary names of the run's own while the logs stream through, then put them
+// in place together. Any failure removes what was written and leaves the earlier
+// report as it was, so a report is there whole or not at all.
 #include "report/report.h"
 
 #include <errno.h>
@@ -16,6 +17,7 @@
 #include "report/logreader.h"
 #include "report/logsummary.h"
 #include "report/outputfile.h"
+#include "report/outputset.h"
 #include "report/system.h"
 
 enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
@@ -24,24 +26,13 @@ enum { EVENTS_FILE, TOTALS_FILE, PAGE_FILE, UNREADABLE_ROWS, OUTPUT_FILES };
 static const char* const outputNames[OUTPUT_FILES] = {"morvick-events.csv", "morvick-totals.csv",
                                                       "morvick-report.html", "morvick-report.rows"};
 
-// The hour of the last readable line: the lines that follow mostly share it, and then
-// neither its date nor its place in the table is looked up again.
-struct CurrentHour {
-    bool known;
-    char text[HOUR_TEXT_LENGTH]; // the line's own first bytes
-    LocalTime time;
-    HourKey key;
-    EventTotals* totals; // NULL until a line of the hour is read whole
-    bool inPeriod;
-};
-
 struct Reading {
     LogSummary* log;
     OutputFile* events;
     OutputFile* unreadableRows;
     std::string csvLabel;
     std::string pageLabel;
-    CurrentHour hour;
+    LogLineReader reader;
     int64_t fromDay, toDay; // 0 for no limit
 };
 
@@ -65,39 +56,13 @@ static void noteTime(LogSummary* log, Moment time, const char* timestamp) {
     }
 }
 
-static bool inCurrentHour(const CurrentHour& hour, const LogLine& line) {
-    return hour.known && line.keptLength >= HOUR_TEXT_LENGTH &&
-           memcmp(line.bytes, hour.text, HOUR_TEXT_LENGTH) == 0;
-}
-
-static bool moveToHourOf(Reading* reading, const LogLine& line) {
-    CurrentHour* hour = &reading->hour;
-    if (!parseLogHour(line.bytes, line.keptLength, &hour->time))
-        return false;
-    memcpy(hour->text, line.bytes, HOUR_TEXT_LENGTH);
-    hour->key = hourKeyOf(hour->time);
-    hour->totals = NULL;
-    hour->known = true;
-    hour->inPeriod = dayInPeriod(*reading, dayOf(hour->key));
-    return true;
-}
-
-static bool readEntry(Reading* reading, const LogLine& line, LogEntry* entry) {
-    if (line.length != line.keptLength)
-        return false;
-    if (!inCurrentHour(reading->hour, line) && !moveToHourOf(reading, line))
-        return false;
-    return parseLogLineInHour(line.bytes, line.keptLength, reading->hour.time, entry);
-}
+static_assert((int)KEPT_LINE_BYTES > (int)LONGEST_LOG_LINE,
+              "a line the program writes is kept whole");
 
 // An unreadable line that still begins with a real date belongs to that day.
-static bool undatedOrInPeriod(const Reading& reading, const LogLine& line) {
-    if (reading.fromDay == 0 && reading.toDay == 0)
-        return true;
-    LocalTime time;
-    if (!parseLogHour(line.bytes, line.keptLength, &time))
-        return true;
-    return dayInPeriod(reading, dayOf(hourKeyOf(time)));
+static bool undatedOrInPeriod(const Reading& reading) {
+    return !reading.reader.lineInHour ||
+           dayInPeriod(reading, dayOf(hourKeyOf(reading.reader.hour)));
 }
 
 static void takeLine(const LogLine& line, void* context) {
@@ -105,22 +70,26 @@ static void takeLine(const LogLine& line, void* context) {
     LogSummary* log = reading->log;
     log->lines++;
     LogEntry entry;
-    if (readEntry(reading, line, &entry)) {
+    // A line cut to its kept bytes is longer than any the program writes; the reader
+    // still reads its hour.
+    bool readable = readLogLine(&reading->reader, line.bytes, line.keptLength, &entry) &&
+                    line.length == line.keptLength;
+    if (readable) {
         // The counter's trail runs through days outside the period too: a gap's size
         // depends on the lines before it.
-        Moment at = reading->hour.key * 10000 + entry.time.minute * 100 + entry.time.second;
+        HourKey hour = hourKeyOf(entry.time);
+        Moment at = hour * 10000 + entry.time.minute * 100 + entry.time.second;
         int64_t unlogged = followEvent(&log->gaps, at, entry.event, entry.value);
-        if (!reading->hour.inPeriod)
+        if (!dayInPeriod(*reading, dayOf(hour)))
             return;
         // Only a readable line puts its hour in the table: every hour there is written.
-        if (reading->hour.totals == NULL)
-            reading->hour.totals = totalsOfHour(&log->table, reading->hour.key);
-        addEvent(reading->hour.totals, entry.event);
-        reading->hour.totals->unlogged += unlogged;
+        EventTotals* totals = totalsOfHour(&log->table, hour);
+        addEvent(totals, entry.event);
+        totals->unlogged += unlogged;
         noteTime(log, at, line.bytes);
         writeEventRow(reading->events, reading->csvLabel, line, entry);
     } else {
-        if (!undatedOrInPeriod(*reading, line))
+        if (!undatedOrInPeriod(*reading))
             return;
         log->unreadableLines++;
         writeUnreadableRow(reading->unreadableRows, reading->pageLabel, line);
@@ -128,7 +97,7 @@ static void takeLine(const LogLine& line, void* context) {
 }
 
 static int failure(const std::string& message) {
-    fprintf(stderr, "morvick-report: %s\n", message.c_str());
+    printMessage(stderr, "morvick-report: " + message + "\n");
     return EXIT_CANNOT_READ_OR_WRITE;
 }
 
@@ -144,7 +113,7 @@ static void discardAll(OutputFile* outputs) {
 // Every log is tried before anything is written, so that a wrong path costs nothing.
 static bool checkLogs(const ReportRequest& request, std::string* problem) {
     for (const LogSource& source : request.logs) {
-        FILE* file = fopen(source.path.c_str(), "rb");
+        FILE* file = openFile(source.path, "rb");
         if (file == NULL) {
             *problem = "cannot read " + source.path + ": " + strerror(errno);
             return false;
@@ -155,15 +124,15 @@ static bool checkLogs(const ReportRequest& request, std::string* problem) {
 }
 
 static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) {
-    FILE* file = fopen(log->source.path.c_str(), "rb");
+    FILE* file = openFile(log->source.path, "rb");
     bool read = false;
     if (file != NULL) {
         Reading reading = {log,
                            &outputs[EVENTS_FILE],
                            &outputs[UNREADABLE_ROWS],
                            csvField(log->source.label),
-                           htmlText(log->source.label),
-                           CurrentHour(),
+                           htmlTextOfUtf8(log->source.label),
+                           LogLineReader(),
                            log->gaps.fromDay,
                            log->gaps.toDay};
         read = readLogLines(file, takeLine, &reading);
@@ -177,14 +146,30 @@ static bool readLog(LogSummary* log, OutputFile* outputs, std::string* problem) 
     return read;
 }
 
+static const char UTF8_MARK[] = "\xEF\xBB\xBF";
+
+static bool anyLabelBeyondAscii(const std::vector<LogSummary>& logs) {
+    for (const LogSummary& log : logs)
+        for (char c : log.source.label)
+            if ((unsigned char)c >= 0x80)
+                return true;
+    return false;
+}
+
 static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* logs,
                          OutputFile* outputs, std::string* problem) {
     std::string where = folderName(request.outputFolder);
     for (int i = 0; i < OUTPUT_FILES; i++) {
-        if (!openOutput(&outputs[i], pathInFolder(request.outputFolder, outputNames[i]))) {
+        std::string path = pathInFolder(request.outputFolder, outputNames[i]);
+        if (!openOutput(&outputs[i], path, temporaryPath(path))) {
             *problem = "cannot write the report into " + where + ": " + strerror(errno);
             return false;
         }
+    }
+    // Labels are UTF-8: a spreadsheet reads a CSV file as UTF-8 only after this mark.
+    if (anyLabelBeyondAscii(*logs)) {
+        putText(&outputs[EVENTS_FILE], UTF8_MARK);
+        putText(&outputs[TOTALS_FILE], UTF8_MARK);
     }
     writeEventsHeader(&outputs[EVENTS_FILE]);
     for (LogSummary& log : *logs) {
@@ -211,14 +196,7 @@ static bool writeOutputs(const ReportRequest& request, std::vector<LogSummary>* 
         *problem = "cannot write the report into " + where + ": " + strerror(errno);
         return false;
     }
-    for (int i = 0; i < UNREADABLE_ROWS; i++) {
-        std::string reason;
-        if (!replaceFile(outputs[i].tempPath, outputs[i].path, &reason)) {
-            *problem = "cannot put " + outputs[i].path + " in place: " + reason;
-            return false;
-        }
-    }
-    return true;
+    return putInPlace(outputs, UNREADABLE_ROWS, problem);
 }
 
 static int writeReport(const ReportRequest& request) {
@@ -228,6 +206,15 @@ static int writeReport(const ReportRequest& request) {
     if (!request.outputFolder.empty() && !makeFolder(request.outputFolder))
         return failure("cannot write the report into " + request.outputFolder + ": " +
                        strerror(errno));
+    std::string where = folderName(request.outputFolder);
+    FileLock lock = {};
+    std::string reason;
+    LockResult locked = holdOutputFolder(&lock, request.outputFolder, &reason);
+    if (locked == LOCK_HELD_ELSEWHERE)
+        return failure("another report is being written into " + where);
+    if (locked == LOCK_FAILED)
+        return failure("cannot write the report into " + where + ": " + reason);
+    removeLeftovers(request.outputFolder, outputNames, OUTPUT_FILES);
     std::vector<LogSummary> logs(request.logs.size());
     uint64_t unreadable = 0;
     for (size_t i = 0; i < logs.size(); i++) {
@@ -238,18 +225,18 @@ static int writeReport(const ReportRequest& request) {
     OutputFile outputs[OUTPUT_FILES] = {};
     bool written = writeOutputs(request, &logs, outputs, &problem);
     discardAll(outputs);
+    unlockFile(&lock);
     if (!written)
         return failure(problem);
     for (const LogSummary& log : logs)
         unreadable += log.unreadableLines;
-    printf("morvick-report: wrote %s, %s and %s in %s\n", outputNames[PAGE_FILE],
-           outputNames[TOTALS_FILE], outputNames[EVENTS_FILE],
-           folderName(request.outputFolder).c_str());
+    printMessage(stdout, std::string("morvick-report: wrote ") + outputNames[PAGE_FILE] + ", " +
+                             outputNames[TOTALS_FILE] + " and " + outputNames[EVENTS_FILE] +
+                             " in " + where + "\n");
     if (unreadable > 0)
         printf("morvick-report: %s could not be read; the page lists them\n",
                linesText(unreadable).c_str());
     fflush(stdout);
-    std::string reason;
     if (request.openPage && !openInBrowser(outputs[PAGE_FILE].path, &reason))
         fprintf(stderr, "morvick-report: cannot open the page in a browser: %s\n", reason.c_str());
     return EXIT_REPORT_WRITTEN;
@@ -264,7 +251,8 @@ int runReportCommand(int argc, const char* const* argv) {
         return EXIT_REPORT_WRITTEN;
     }
     if (result == WRONG_USAGE) {
-        fprintf(stderr, "morvick-report: %s (morvick-report --help tells more)\n", problem.c_str());
+        printMessage(stderr,
+                     "morvick-report: " + problem + " (morvick-report --help tells more)\n");
         return EXIT_WRONG_USAGE;
     }
     if (result == RUN_REPORT)

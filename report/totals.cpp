@@ -4,17 +4,34 @@
 
 #include <algorithm>
 
-HourKey hourKeyOf(const LocalTime& time) {
-    return (((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour;
-}
-
-int64_t dayOf(HourKey hour) {
-    return hour / 100;
-}
-
 int64_t netOf(const EventTotals& totals) {
     return totals.counts - totals.cancels;
 }
+
+static int64_t countsOf(const EventTotals& totals) {
+    return totals.counts;
+}
+static int64_t cancelsOf(const EventTotals& totals) {
+    return totals.cancels;
+}
+static int64_t resetsOf(const EventTotals& totals) {
+    return totals.resets;
+}
+static int64_t sessionsOf(const EventTotals& totals) {
+    return totals.sessions;
+}
+static int64_t unloggedOf(const EventTotals& totals) {
+    return totals.unlogged;
+}
+
+const TotalsColumn totalsColumns[TOTALS_COLUMNS] = {
+    {"counts", "Counts", countsOf},
+    {"cancels", "Cancels", cancelsOf},
+    {"net", "Net", netOf},
+    {"resets", "Resets", resetsOf},
+    {"sessions", "Sessions", sessionsOf},
+    {"unlogged", "Unlogged", unloggedOf},
+};
 
 void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->counts += more.counts;
@@ -24,10 +41,8 @@ void addTotals(EventTotals* sum, const EventTotals& more) {
     sum->unlogged += more.unlogged;
 }
 
-EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+EventTotals* findOrAddHour(HourTable* table, HourKey hour) {
     std::vector<HourTotals>& hours = table->hours;
-    if (!hours.empty() && hours[table->lastUsed].hour == hour)
-        return &hours[table->lastUsed].totals;
     size_t index;
     if (hours.empty() || hours.back().hour < hour) {
         index = hours.size();

@@ -26,16 +26,36 @@ struct HourTable {
     size_t lastUsed; // lines mostly follow on in the same hour
 };
 
-HourKey hourKeyOf(const LocalTime& time);
+// Inline, as dayOf, totalsOfHour and addEvent: called for every line.
+inline HourKey hourKeyOf(const LocalTime& time) {
+    return (((int64_t)time.year * 100 + time.month) * 100 + time.day) * 100 + time.hour;
+}
 // The day of an hour, YYYYMMDD.
-int64_t dayOf(HourKey hour);
+inline int64_t dayOf(HourKey hour) {
+    return hour / 100;
+}
 
 int64_t netOf(const EventTotals& totals);
+
+// The figures of a row of totals, in the order of their columns in the CSV and on the
+// page, where an overview puts its days with events before the unlogged counts.
+enum { TOTALS_COLUMNS = 6, UNLOGGED_COLUMN = 5 };
+struct TotalsColumn {
+    const char* csvName;
+    const char* pageName;
+    int64_t (*figure)(const EventTotals& totals);
+};
+extern const TotalsColumn totalsColumns[TOTALS_COLUMNS];
+
 void addTotals(EventTotals* sum, const EventTotals& more);
 
 // The totals of hour, added to the table if new; valid until another hour is added.
-EventTotals* totalsOfHour(HourTable* table, HourKey hour);
-// Inline: called for every line.
+EventTotals* findOrAddHour(HourTable* table, HourKey hour);
+inline EventTotals* totalsOfHour(HourTable* table, HourKey hour) {
+    if (!table->hours.empty() && table->hours[table->lastUsed].hour == hour)
+        return &table->hours[table->lastUsed].totals;
+    return findOrAddHour(table, hour);
+}
 inline void addEvent(EventTotals* totals, LogEvent event) {
     if (event == EVENT_COUNT)
         totals->counts++;

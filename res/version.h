@@ -3,7 +3,7 @@
 #pragma once
 
 #define MORVICK_VERSION_MAJOR 1
-#define MORVICK_VERSION_MINOR 1
+#define MORVICK_VERSION_MINOR 2
 
 #define MORVICK_TEXT_OF(number) #number
 #define MORVICK_TEXT(number) MORVICK_TEXT_OF(number)

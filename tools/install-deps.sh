@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   cmake make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686 wine wine32:i386 xvfb x11-utils xdotool imagemagick
-  fonts-liberation fonts-dejavu-core sox python3-pefile
+  fonts-liberation fonts-dejavu-core fonts-wine sox python3-pefile
   fp-utils libchm-bin libchm-dev nsis zip unzip osslsigncode openssl
-  libreoffice-calc-nogui python3-openpyxl chromium time
+  libreoffice-calc-nogui python3-openpyxl chromium time mawk
 )
 
 missing=()

@@ -93,13 +93,13 @@ for entry in "${names[@]}"; do
     [ "${only:-}" = zip ] || installed+=("$name")
 done
 
-# The installer's lists of its files: what it installs and what it removes.
+# The installer's list of the same files, with the sizes it checks them against once
+# written: forEachPackageFile M inserts macro M with each file's name, source and size.
 {
-    echo '!macro installPackageFiles'
-    for name in "${installed[@]}"; do echo "  File \"$stage/$name\""; done
-    echo '!macroend'
-    echo '!macro removePackageFiles'
-    for name in "${installed[@]}"; do echo "  Delete \"\$INSTDIR\\$name\""; done
+    echo '!macro forEachPackageFile MACRO'
+    for name in "${installed[@]}"; do
+        echo "  !insertmacro \${MACRO} \"$name\" \"$stage/$name\" $(stat -c %s "$stage/$name")"
+    done
     echo '!macroend'
 } >"$work/files.nsh"
 

@@ -5,6 +5,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(GLOB sources ${SOURCE}/*.htm ${SOURCE}/*.css ${SOURCE}/morvick.hh?)
 file(COPY ${sources} DESTINATION ${WORK})
+file(COPY ${SOURCE}/images DESTINATION ${WORK})
 execute_process(COMMAND ${CHMCMD} morvick.hhp WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(compiled ${WORK}/morvickhelp.chm)

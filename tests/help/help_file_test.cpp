@@ -3,6 +3,8 @@
 // Preferences field and message as the program's own sources spell them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "tests/help/help_sources.h"
@@ -77,6 +79,47 @@ std::vector<std::pair<std::string, std::string>> tableRows(const std::string& na
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        c = (char)std::tolower((unsigned char)c);
+    return text;
+}
+
+uint32_t wordAt(const std::string& bytes, size_t offset) {
+    uint32_t word = 0;
+    if (offset + 4 <= bytes.size())
+        std::memcpy(&word, bytes.data() + offset, 4);
+    return word;
+}
+
+// A text of #STRINGS, where the window definitions keep theirs.
+std::string stringAt(uint32_t offset) {
+    const std::string& strings = page("#STRINGS");
+    return offset < strings.size() ? std::string(strings.c_str() + offset) : "";
+}
+
+// The help viewer's window as the file defines it (#WINDOWS: a count, the size of an
+// entry, then the entries).
+struct HelpWindow {
+    std::string name;
+    uint32_t navigationStyle = 0;
+    std::string contents;
+    std::string index;
+};
+
+std::vector<HelpWindow> helpWindows() {
+    std::vector<HelpWindow> windows;
+    const std::string& bytes = page("#WINDOWS");
+    uint32_t count = wordAt(bytes, 0), size = wordAt(bytes, 4);
+    for (uint32_t i = 0; i < count && size >= 0x68 && 8 + (i + 1) * size <= bytes.size(); i++) {
+        size_t entry = 8 + i * size;
+        windows.push_back({stringAt(wordAt(bytes, entry + 0x08)), wordAt(bytes, entry + 0x10),
+                           stringAt(wordAt(bytes, entry + 0x60)),
+                           stringAt(wordAt(bytes, entry + 0x64))});
+    }
+    return windows;
 }
 
 } // namespace
@@ -167,11 +210,14 @@ TEST(HelpFile, TheTroubleshootingPageQuotesEveryMessage) {
         EXPECT_TRUE(contains(text, fixedPart(message.second))) << message.first;
 }
 
-TEST(HelpFile, TheTroubleshootingPageQuotesTheInstallersMessage) {
+TEST(HelpFile, TheTroubleshootingPageQuotesTheInstallersMessages) {
     std::map<std::string, std::string> installer =
-        readTextDefines(MORVICK_TOOLS_DIR "/morvick.nsi", {"RUNNING_MESSAGE"});
-    ASSERT_EQ(installer.size(), 1u);
-    EXPECT_TRUE(contains(visibleText(page("troubleshooting.htm")), installer["RUNNING_MESSAGE"]));
+        readTextDefines(MORVICK_TOOLS_DIR "/morvick.nsi",
+                        {"RUNNING_MESSAGE", "SETUP_RUNNING_MESSAGE", "NO_RIGHTS_MESSAGE"});
+    ASSERT_EQ(installer.size(), 3u);
+    for (const auto& message : installer)
+        EXPECT_TRUE(contains(visibleText(page("troubleshooting.htm")), message.second))
+            << message.first;
 }
 
 TEST(HelpFile, TheIndexHasAnEntryForEveryKeyMenuItemFieldFileAndMessage) {
@@ -189,4 +235,51 @@ TEST(HelpFile, TheIndexHasAnEntryForEveryKeyMenuItemFieldFileAndMessage) {
         wanted.push_back(fixedPart(message.second));
     for (const std::string& name : wanted)
         EXPECT_EQ(names.count(name), 1u) << name;
+}
+
+// Search is a tab of the help viewer only when the file's window definition turns it on;
+// the index behind it must be compiled in as well.
+TEST(HelpFile, ItsWindowHasTheContentsIndexAndSearchTabsAndTheFullTextIndexIsIn) {
+    const uint32_t TRI_PANE = 0x20, SEARCH_TAB = 0x400;
+    std::vector<HelpWindow> windows = helpWindows();
+    ASSERT_EQ(windows.size(), 1u) << "no window definition in the file";
+    EXPECT_EQ(windows[0].name, "main");
+    EXPECT_EQ(windows[0].navigationStyle & TRI_PANE, TRI_PANE);
+    EXPECT_EQ(windows[0].navigationStyle & SEARCH_TAB, SEARCH_TAB);
+    EXPECT_EQ(windows[0].contents, "morvick.hhc");
+    EXPECT_EQ(windows[0].index, "morvick.hhk");
+    EXPECT_GT(page("$FIftiMain").size(), 1000u) << "no full-text index";
+}
+
+TEST(HelpFile, EveryPictureAPageShowsIsInTheFile) {
+    int pictures = 0;
+    for (const std::string& name : pageNames()) {
+        for (const std::string& picture : attributeValues(page(name), "src")) {
+            SCOPED_TRACE(name + " shows " + picture);
+            EXPECT_EQ(page(picture).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+            pictures++;
+        }
+    }
+    // The counting screen, the startup screen and the six dialogs.
+    EXPECT_GE(pictures, 7);
+}
+
+// The words people look for: each is in the index and leads to a page that holds it.
+TEST(HelpFile, TheIndexFindsTheWordsUsersSearchWith) {
+    const char* words[] = {"pedal",   "foot switch", "clicker",       "keyboard",
+                           "install", "uninstall",   "upgrade",       "portable",
+                           "backup",  "Excel",       "spreadsheet",   "daily",
+                           "weekly",  "hourly",      "several doors", "start with Windows",
+                           "limit",   "restart",     "Alt+Tab",       "keys stopped counting"};
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : sitemapEntries(page("morvick.hhk")))
+        entries[lowered(entry.first)] = entry.second;
+    for (const char* word : words) {
+        SCOPED_TRACE(word);
+        auto found = entries.find(lowered(word));
+        ASSERT_NE(found, entries.end()) << "not in the index";
+        std::string target = found->second.substr(0, found->second.find('#'));
+        EXPECT_TRUE(contains(lowered(visibleText(page(target))), lowered(word)))
+            << found->second << " does not hold the word";
+    }
 }

@@ -154,7 +154,10 @@ std::map<std::string, std::string> readHelpFile(const std::string& path) {
     chmFile* file = chm_open(path.c_str());
     if (file == NULL)
         return files;
-    chm_enumerate(file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collectFile, &files);
+    // The special files too: the window definitions (#WINDOWS), their strings
+    // (#STRINGS) and the full-text index ($FIftiMain).
+    chm_enumerate(file, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_SPECIAL | CHM_ENUMERATE_FILES,
+                  collectFile, &files);
     chm_close(file);
     return files;
 }

@@ -35,7 +35,8 @@ ResourceTexts readResourceScript(const std::string& path);
 std::map<std::string, std::string> readTextDefines(const std::string& path,
                                                    const std::vector<std::string>& prefixes);
 
-// The files of a compiled help file by their path ("/keys.htm"), with their bytes.
+// The files of a compiled help file by their path ("/keys.htm", "/#WINDOWS"), with
+// their bytes.
 std::map<std::string, std::string> readHelpFile(const std::string& path);
 
 // The text a reader sees in a piece of HTML: no tags, entities decoded, runs of white

@@ -63,17 +63,36 @@ static std::string shellFolder(int id) {
     return path;
 }
 
-std::string defaultInstallFolder() {
-    return shellFolder(CSIDL_PROGRAM_FILES) + "\\Morvick";
+const char* modeName(InstallMode mode) {
+    return mode == InstallMode::AllUsers ? "AllUsers" : "CurrentUser";
 }
 
-std::string shortcutPath() {
-    return shellFolder(CSIDL_COMMON_PROGRAMS) + "\\Morvick.lnk";
+static HKEY rootOf(InstallMode mode) {
+    return mode == InstallMode::AllUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
 
-DWORD installSilently(const std::string& folder) {
+std::string defaultInstallFolder(InstallMode mode) {
+    if (mode == InstallMode::AllUsers)
+        return shellFolder(CSIDL_PROGRAM_FILES) + "\\Morvick";
+    return shellFolder(CSIDL_LOCAL_APPDATA) + "\\Programs\\Morvick";
+}
+
+std::string startMenuFolder(InstallMode mode) {
+    return shellFolder(mode == InstallMode::AllUsers ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS) +
+           "\\Morvick";
+}
+
+const char* const SHORTCUT_NAMES[3] = {"Morvick Counting Report.lnk", "Morvick Help.lnk",
+                                       "Morvick.lnk"};
+
+DWORD installSilently(InstallMode mode, const std::string& folder, bool withSwitch) {
+    std::string command = "\"" + setupPath() + "\" /S";
+    if (withSwitch)
+        command += std::string(" /") + modeName(mode);
     // /D= comes last and unquoted, spaces and all, as the installer reads it.
-    return run("\"" + setupPath() + "\" /S" + (folder.empty() ? "" : " /D=" + folder));
+    if (!folder.empty())
+        command += " /D=" + folder;
+    return run(command);
 }
 
 DWORD uninstallSilently(const std::string& folder) {
@@ -104,42 +123,42 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
-static std::string registryText(const char* key, const char* name) {
+static std::string registryText(HKEY root, const char* key, const char* name) {
     char value[1024] = "";
     DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, NULL, value, &size) != 0)
+    if (RegGetValueA(root, key, name, RRF_RT_REG_SZ, NULL, value, &size) != 0)
         return "";
     return value;
 }
 
-std::string uninstallValue(const char* name) {
-    return registryText(MORVICK_ENTRY, name);
+std::string uninstallValue(InstallMode mode, const char* name) {
+    return registryText(rootOf(mode), MORVICK_ENTRY, name);
 }
 
-DWORD uninstallNumber(const char* name) {
+DWORD uninstallNumber(InstallMode mode, const char* name) {
     DWORD value = 0;
     DWORD size = sizeof value;
-    RegGetValueA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY, name, RRF_RT_REG_DWORD, NULL, &value, &size);
+    RegGetValueA(rootOf(mode), MORVICK_ENTRY, name, RRF_RT_REG_DWORD, NULL, &value, &size);
     return value;
 }
 
-bool uninstallEntryExists() {
+bool uninstallEntryExists(InstallMode mode) {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY, 0, KEY_READ, &key) != 0)
+    if (RegOpenKeyExA(rootOf(mode), MORVICK_ENTRY, 0, KEY_READ, &key) != 0)
         return false;
     RegCloseKey(key);
     return true;
 }
 
-int entriesNamedMorvick() {
+int entriesNamedMorvick(InstallMode mode) {
     HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, UNINSTALL_KEY, 0, KEY_READ, &key) != 0)
+    if (RegOpenKeyExA(rootOf(mode), UNINSTALL_KEY, 0, KEY_READ, &key) != 0)
         return 0;
     int named = 0;
     char subkey[256];
     for (DWORD i = 0; RegEnumKeyA(key, i, subkey, sizeof subkey) == 0; i++) {
         std::string path = std::string(UNINSTALL_KEY) + "\\" + subkey;
-        named += registryText(path.c_str(), "DisplayName") == "Morvick";
+        named += registryText(rootOf(mode), path.c_str(), "DisplayName") == "Morvick";
     }
     RegCloseKey(key);
     return named;
@@ -152,17 +171,59 @@ static void removeFolder(const std::string& folder) {
 }
 
 void removeAnyInstall() {
-    std::vector<std::string> folders = {defaultInstallFolder(), "C:\\Morvick Elsewhere"};
-    std::string registered = uninstallValue("InstallLocation");
-    if (!registered.empty())
-        folders.push_back(registered);
-    for (const std::string& folder : folders) {
-        if (fileExists(folder + "\\uninstall.exe"))
-            uninstallSilently(folder);
-        removeFolder(folder);
+    for (InstallMode mode : {InstallMode::AllUsers, InstallMode::CurrentUser}) {
+        std::vector<std::string> folders = {defaultInstallFolder(mode), "C:\\Morvick Elsewhere"};
+        std::string registered = uninstallValue(mode, "InstallLocation");
+        if (!registered.empty())
+            folders.push_back(registered);
+        for (const std::string& folder : folders) {
+            if (fileExists(folder + "\\uninstall.exe"))
+                uninstallSilently(folder);
+            removeFolder(folder);
+        }
+        removeFolder(startMenuFolder(mode));
+        RegDeleteKeyA(rootOf(mode), MORVICK_ENTRY);
     }
-    DeleteFileA(shortcutPath().c_str());
-    RegDeleteKeyA(HKEY_LOCAL_MACHINE, MORVICK_ENTRY);
+    // Morvick 1.1's one shortcut.
+    DeleteFileA((shellFolder(CSIDL_COMMON_PROGRAMS) + "\\Morvick.lnk").c_str());
+}
+
+struct TextSearch {
+    const std::string& part;
+    HWND found;
+};
+
+static BOOL CALLBACK findText(HWND child, LPARAM context) {
+    TextSearch& search = *(TextSearch*)context;
+    if (IsWindowVisible(child) && windowText(child).find(search.part) != std::string::npos) {
+        search.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND controlWithText(HWND window, const std::string& part) {
+    TextSearch search = {part, NULL};
+    EnumChildWindows(window, findText, (LPARAM)&search);
+    return search.found;
+}
+
+static BOOL CALLBACK collectText(HWND child, LPARAM texts) {
+    if (IsWindowVisible(child))
+        *(std::string*)texts += windowText(child) + "\n";
+    return TRUE;
+}
+
+std::string textsIn(HWND window) {
+    std::string texts;
+    EnumChildWindows(window, collectText, (LPARAM)&texts);
+    return texts;
+}
+
+HWND waitForControlWithText(HWND window, const std::string& part) {
+    HWND found = NULL;
+    waitUntil([&] { return (found = controlWithText(window, part)) != NULL; });
+    return found;
 }
 
 Shortcut readShortcut(const std::string& path) {

@@ -47,47 +47,41 @@ TEST(LogEntryTest, TakesTheTimeFromTheLinesOwnText) {
     EXPECT_EQ(entry.time.second, 58);
 }
 
-TEST(LogEntryTest, ReadsTheRestOfALineInAnHourReadOnce) {
-    const char first[] = "2024-02-29 23:00:01 - Session Start";
-    LocalTime hour;
-    ASSERT_TRUE(parseLogHour(first, strlen(first), &hour));
-    const char* const lines[] = {
+TEST(LogEntryTest, AReaderOfManyLinesReadsEachAsParsedAlone) {
+    // Lines of one hour after another, lines of the hour spoilt after their hour, and
+    // hours that are no real date and hour.
+    const std::string lines[] = {
         "2024-02-29 23:00:01 - Session Start",
         "2024-02-29 23:59:58 - Count 7",
         "2024-02-29 23:30:00 - Reset Counter to 0\r",
         "2024-02-29 23:60:00 - Count 8",
         "2024-02-29 23:10:00 - Count 08",
         "2024-02-29 23:10",
-    };
-    for (const char* line : lines) {
-        SCOPED_TRACE(line);
-        LogEntry inHour, whole;
-        bool read = parseLogLineInHour(line, strlen(line), hour, &inHour);
-        ASSERT_EQ(read, parseLogLine(line, strlen(line), &whole));
-        if (!read)
-            continue;
-        EXPECT_EQ(memcmp(&inHour.time, &whole.time, sizeof whole.time), 0);
-        EXPECT_EQ(inHour.event, whole.event);
-        EXPECT_EQ(inHour.value, whole.value);
-    }
-}
-
-TEST(LogEntryTest, RefusesAnHourThatIsNoRealDateAndHour) {
-    const std::string rows[] = {
-        "",
         "2024-02-29 2",
-        "2023-02-29 10",
-        "2024-04-31 10",
-        "2024-13-01 10",
-        "2024-01-01 24",
-        "0999-01-01 10",
-        "2024-01-01T10",
-        "2024/01/01 10",
+        "2024-02-29 23:10:00 - Count 9",
+        "2023-02-29 10:00:00 - Count 1",
+        "2023-02-29 10:00:01 - Count 2",
+        "2024-04-31 10:00:00 - Count 1",
+        "2024-13-01 10:00:00 - Count 1",
+        "2024-01-01 24:00:00 - Count 1",
+        "0999-01-01 10:00:00 - Count 1",
+        "2024-01-01T10:00:00 - Count 1",
+        "2024/01/01 10:00:00 - Count 1",
+        "",
+        "2024-03-01 00:00:00 - Count 10",
+        "2024-02-29 23:10:00 - Count 11",
     };
-    for (const std::string& text : rows) {
-        SCOPED_TRACE(text);
-        LocalTime hour;
-        EXPECT_FALSE(parseLogHour(text.data(), text.size(), &hour));
+    LogLineReader reader = {};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        LogEntry read, whole;
+        bool readable = readLogLine(&reader, line.data(), line.size(), &read);
+        ASSERT_EQ(readable, parseLogLine(line.data(), line.size(), &whole));
+        if (!readable)
+            continue;
+        EXPECT_EQ(memcmp(&read.time, &whole.time, sizeof whole.time), 0);
+        EXPECT_EQ(read.event, whole.event);
+        EXPECT_EQ(read.value, whole.value);
     }
 }
 

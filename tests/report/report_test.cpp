@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "report/calendar.h"
 #include "report/htmltext.h"
 #include "report/report.h"
+#include "report/system.h"
 
 namespace fs = std::filesystem;
 
@@ -85,8 +87,44 @@ struct LogCase {
     std::string totals;
 };
 
+// A readable line at, and across, the edge of the reader's 262,144-byte blocks, its
+// start moved over the edge a byte at a time near either end; an unreadable line of
+// x's before it puts it there.
+static std::vector<LogCase> blockEdgeCases() {
+    const size_t BLOCK_EDGE = 262144;
+    struct Line {
+        const char* text;
+        const char* row;
+        const char* totals; // with the cancel that follows
+    };
+    const Line lines[] = {
+        {"2024-03-05 09:00:16 - Count 2147483647", "count,2147483647,1", "1,1,0,0,0,0"},
+        {"2024-03-05 09:00:16 - Reset Counter to 0", "reset,0,0", "0,1,-1,1,0,0"},
+    };
+    std::vector<LogCase> cases;
+    for (const Line& line : lines) {
+        for (const char* end : {"\n", "\r\n"}) {
+            std::string text = std::string(line.text) + end;
+            for (size_t before = 0; before <= text.size() + 1; before++) {
+                if (before > 3 && before + 3 < text.size())
+                    continue;
+                std::string log = std::string(BLOCK_EDGE - before - 1, 'x') + "\n" + text +
+                                  "2024-03-05 09:00:17 - Cancel Previous Count\n";
+                std::string counts = line.totals;
+                cases.push_back(
+                    LogCase{"a line at the block edge", log,
+                            rows({("door,2,2024-03-05 09:00:16," + std::string(line.row)).c_str(),
+                                  "door,3,2024-03-05 09:00:17,cancel,,-1"}),
+                            rows({("door,hour,2024-03-05 09:00," + counts).c_str(),
+                                  ("door,day,2024-03-05," + counts).c_str()})});
+            }
+        }
+    }
+    return cases;
+}
+
 TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
-    const LogCase cases[] = {
+    std::vector<LogCase> cases = {
         {"each event",
          "2024-03-05 09:00:02 - Session Start\n"
          "2024-03-05 09:00:15 - Count 1\n"
@@ -171,10 +209,19 @@ TEST_F(ReportTest, RowsOfOneLogFollowItsLines) {
                "door,4,2024-03-05 10:00:30,count,3,1"}),
          rows({"door,hour,2024-03-05 09:00,2,0,2,0,0,0", "door,hour,2024-03-05 10:00,1,0,1,0,0,0",
                "door,day,2024-03-05,3,0,3,0,0,0"})},
+        {"a byte order mark at the start is skipped, elsewhere it is part of the line",
+         "\xEF\xBB\xBF"
+         "2024-03-05 09:00:15 - Count 1\n\xEF\xBB\xBF"
+         "2024-03-05 09:00:16 - Count 2\n",
+         rows({"door,1,2024-03-05 09:00:15,count,1,1"}),
+         rows({"door,hour,2024-03-05 09:00,1,0,1,0,0,0", "door,day,2024-03-05,1,0,1,0,0,0"})},
+        {"a byte order mark alone", "\xEF\xBB\xBF", "", ""},
         {"an empty log", "", "", ""},
     };
+    for (const LogCase& edge : blockEdgeCases())
+        cases.push_back(edge);
     for (const LogCase& row : cases) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(&row - cases.data()));
         std::string log = writeLog("morvicklog.txt", row.log);
         ASSERT_EQ(run({"-o", output, "door=" + log}), 0) << complaint;
         EXPECT_EQ(outputFile("morvick-events.csv"), EVENTS_HEADER + row.events);
@@ -354,6 +401,55 @@ TEST_F(ReportTest, SeveralLogsKeepTheirLabelsAndAreSummedAsAll) {
                   "all,day,2024-03-06,1,0,1,0,0,0"}));
 }
 
+// A label never holds "=", which ends it on the command line.
+TEST_F(ReportTest, ALabelASpreadsheetWouldTakeAsAFormulaIsWrittenAsText) {
+    struct Label {
+        const char* given;
+        const char* cell;
+        const char* onPage;
+    };
+    const Label labels[] = {
+        {"+1", "\"'+1\"", "+1"},
+        {"-1", "\"'-1\"", "-1"},
+        {"@door", "\"'@door\"", "@door"},
+        {"\tx", "\"'\tx\"", "&#x2409;x"},
+        {"\rx", "\"'\rx\"", "&#x240D;x"},
+        {"-\"a\"", "\"'-\"\"a\"\"\"", "-&quot;a&quot;"},
+        {"a-b", "a-b", "a-b"},
+    };
+    std::vector<std::string> arguments = {"-o", output, "--"};
+    std::string log = writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
+    for (const Label& label : labels)
+        arguments.push_back(std::string(label.given) + "=" + log);
+    ASSERT_EQ(run(arguments), 0) << complaint;
+    std::string events = outputFile("morvick-events.csv");
+    std::string totals = outputFile("morvick-totals.csv");
+    std::string page = outputFile("morvick-report.html");
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.given);
+        std::string cell = label.cell;
+        EXPECT_NE(events.find("\n" + cell + ",1,2024-03-05 09:00:15,count,1,1\r\n"),
+                  std::string::npos);
+        EXPECT_NE(totals.find("\n" + cell + ",day,2024-03-05,1,0,1,0,0,0\r\n"), std::string::npos);
+        EXPECT_NE(page.find("<td>" + std::string(label.onPage) + "</td>"), std::string::npos);
+    }
+}
+
+TEST_F(ReportTest, LabelsBeyondAsciiAreUtf8InTheCsvFilesAndCharactersOnThePage) {
+    std::string log = writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
+    // The second label is no UTF-8: its byte is read as Windows-1252 on the page.
+    ASSERT_EQ(run({"-o", output, "\xE5\x8C\x97 \xF0\x9F\x9A\xAA=" + log, "caf\xE9=" + log}), 0);
+    const char MARK[] = "\xEF\xBB\xBF";
+    EXPECT_EQ(outputFile("morvick-events.csv"),
+              MARK + std::string(EVENTS_HEADER) +
+                  rows({"\xE5\x8C\x97 \xF0\x9F\x9A\xAA,1,2024-03-05 09:00:15,count,1,1",
+                        "caf\xE9,1,2024-03-05 09:00:15,count,1,1"}));
+    EXPECT_EQ(outputFile("morvick-totals.csv").rfind(MARK + std::string(TOTALS_HEADER), 0), 0u);
+    std::string page = outputFile("morvick-report.html");
+    EXPECT_NE(page.find("<td>&#x5317; &#x1F6AA;</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>caf&#xE9;</td>"), std::string::npos);
+}
+
 TEST_F(ReportTest, ALogWithoutANameIsLabelledByItsPathAsGiven) {
     writeLog("door.txt", "2024-03-05 09:00:15 - Count 1\n");
     fs::path here = fs::current_path();
@@ -510,6 +606,65 @@ TEST_F(ReportTest, AMissingOutputFolderIsMade) {
     EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
                                                        "morvick-totals.csv"}));
     EXPECT_NE(printed.find("morvick-report.html"), std::string::npos);
+}
+
+TEST_F(ReportTest, ARunIntoAFolderAnotherRunHoldsExitsWithOneAndLeavesItsReport) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    std::string events = outputFile("morvick-events.csv");
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    FileLock held = {};
+    std::string reason;
+    ASSERT_EQ(lockFile(&held, output + "/morvick-report.lock", &reason), LOCK_TAKEN) << reason;
+    EXPECT_EQ(run({"-o", output, other}), 1);
+    EXPECT_EQ(complaint, "morvick-report: another report is being written into " + output + "\n");
+    EXPECT_EQ(outputFile("morvick-events.csv"), events);
+    unlockFile(&held);
+    EXPECT_EQ(run({"-o", output, other}), 0) << complaint;
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+}
+
+TEST_F(ReportTest, AFileThatCannotBeReplacedLeavesTheEarlierSetWholeAndNamesIt) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    std::string before[3];
+    const char* const names[] = {"morvick-events.csv", "morvick-totals.csv", "morvick-report.html"};
+    for (int i = 0; i < 3; i++)
+        before[i] = outputFile(names[i]);
+    // A folder that is not empty, where this run would move the earlier totals aside.
+    fs::path blocker =
+        fs::path(output) / ("morvick-totals.csv." + std::to_string(getpid()) + ".old");
+    fs::create_directories(blocker / "inside");
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    EXPECT_EQ(run({"-o", output, other}), 1);
+    EXPECT_EQ(complaint.rfind(
+                  "morvick-report: cannot put " + output + "/morvick-totals.csv in place: ", 0),
+              0u)
+        << complaint;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(outputFile(names[i]), before[i]) << names[i];
+    fs::remove_all(blocker);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv"}));
+}
+
+TEST_F(ReportTest, ARunRemovesWhatAKilledRunLeftAndKeepsOtherFiles) {
+    std::string good = writeLog("good.txt", "2024-03-05 09:00:15 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, good}), 0);
+    fs::path out = output;
+    // Killed after moving the page aside and before putting the new one in place.
+    fs::rename(out / "morvick-report.html", out / "morvick-report.html.4242.old");
+    for (const char* name : {"morvick-events.csv.4242.tmp", "morvick-report.rows.4242.tmp",
+                             "morvick-totals.csv.4242.old", "morvick-totals.csv.mine", "notes.tmp",
+                             "morvick-report.lock"})
+        std::ofstream(out / name) << "left";
+    std::string other = writeLog("other.txt", "2024-03-06 10:00:00 - Count 1\n");
+    ASSERT_EQ(run({"-o", output, other}), 0) << complaint;
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"morvick-events.csv", "morvick-report.html",
+                                                       "morvick-totals.csv",
+                                                       "morvick-totals.csv.mine", "notes.tmp"}));
+    EXPECT_NE(outputFile("morvick-report.html").find("2024-03-06"), std::string::npos);
 }
 
 TEST(ReportCalendar, WeekdaysAndIsoWeeksAtTheYearsEdges) {

@@ -62,7 +62,32 @@ def main():
 
     check_totals(openpyxl, out, converted)
     check_events(openpyxl, out, converted)
+    check_labels(openpyxl, report, work, soffice, env)
     print("PASS")
+
+
+def check_labels(openpyxl, report, work, soffice, env):
+    """Labels beyond ASCII come back as typed with no charset given, and the byte order
+    mark stays out of the first cell; a label that looks like a formula or a number
+    comes back as text, apostrophe and all."""
+    labels = ["\u5317\u9580", "+1 side", "-2", "@door"]
+    out = os.path.join(work, "labels")
+    subprocess.run([report, "-o", out, "--"] +
+                   [label + "=" + os.path.join(work, "north.txt") for label in labels], check=True,
+                   stdout=subprocess.DEVNULL)
+    converted = os.path.join(work, "labels-xlsx")
+    subprocess.run([soffice, "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+                    "--headless", "--infilter=CSV:44,34,0,1,,1033,false,true,true",
+                    "--convert-to", "xlsx", "--outdir", converted,
+                    os.path.join(out, "morvick-totals.csv")],
+                   env=env, check=True, timeout=150, stdout=subprocess.DEVNULL)
+    sheet = sheet_rows(openpyxl, converted, "morvick-totals")
+    if sheet[0][0] != "log":
+        fail("first header cell %r" % (sheet[0][0],))
+    shown = {row[0] for row in sheet[1:]}
+    expected = {labels[0], "'+1 side", "'-2", "'@door", "all"}
+    if shown != expected:
+        fail("labels %r, not %r" % (shown, expected))
 
 
 def sheet_rows(openpyxl, converted, name):

@@ -447,15 +447,15 @@ class VersionTest : public testing::Test {
     VersionNode root;
 };
 
-TEST_F(VersionTest, FixedPartIsVersion1100WithEveryOtherFieldZero) {
+TEST_F(VersionTest, FixedPartIsVersion1200WithEveryOtherFieldZero) {
     ASSERT_EQ(root.value.size(), sizeof(VS_FIXEDFILEINFO));
     Reader r(root.value);
     const std::pair<const char*, DWORD> fields[] = {
         {"signature", 0xFEEF04BD},
         {"structure version", 0x00010000},
-        {"file version 1.1", 0x00010001},
+        {"file version 1.2", 0x00010002},
         {"file version .0.0", 0},
-        {"product version 1.1", 0x00010001},
+        {"product version 1.2", 0x00010002},
         {"product version .0.0", 0},
         {"flags mask", 0},
         {"flags", 0},
@@ -476,14 +476,14 @@ const std::pair<const char*, const char*> kVersionStrings[] = {
     {"Comments", nullptr},
     {"CompanyName", nullptr},
     {"FileDescription", "A counter for recording counts of people, things."},
-    {"FileVersion", "1.1"},
+    {"FileVersion", "1.2"},
     {"InternalName", "Morvick"},
     {"LegalCopyright", nullptr},
     {"LegalTrademarks", nullptr},
     {"OriginalFilename", "Morvick"},
     {"PrivateBuild", "Morvick"},
     {"ProductName", "Morvick"},
-    {"ProductVersion", "1.1"},
+    {"ProductVersion", "1.2"},
     {"SpecialBuild", "Morvick"},
 };
 
@@ -617,7 +617,7 @@ TEST(ManifestTest, DeclaresTheProgramAndDependsOnCommonControls6) {
     EXPECT_EQ(occurrences(xml, "<dependentAssembly>"), 1u);
 
     const Attributes program = {
-        {"type", "win32"}, {"version", "1.1.0.0"}, {"processorArchitecture", "X86"}};
+        {"type", "win32"}, {"version", "1.2.0.0"}, {"processorArchitecture", "X86"}};
     const Attributes commonControls = {{"type", "win32"},
                                        {"name", "Microsoft.Windows.Common-Controls"},
                                        {"version", "6.0.0.0"},
@@ -1061,7 +1061,7 @@ TEST(ReportResourcesTest, ReportManifestRunsAsInvokerOnVistaTo11) {
     EXPECT_EQ(xml.find("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"), 0u);
     const auto identities = elements(xml, "assemblyIdentity");
     ASSERT_EQ(identities.size(), 1u) << "a console program needs no common controls";
-    EXPECT_EQ(attribute(identities[0], "version"), "1.1.0.0");
+    EXPECT_EQ(attribute(identities[0], "version"), "1.2.0.0");
     EXPECT_EQ(attribute(identities[0], "processorArchitecture"), "X86");
     expectAsInvokerOnVistaTo11(xml);
 }
