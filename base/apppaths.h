@@ -8,6 +8,9 @@ enum {
 // The program's two files in the data folder. The report finds the log by this name.
 #define PREFERENCES_FILE_NAME "morvick.cfg"
 #define LOG_FILE_NAME "morvicklog.txt"
+// The lines a run ended with that could not be written to the log; the next start puts
+// them into it.
+#define UNWRITTEN_LOG_FILE_NAME "morvicklog-unwritten.txt"
 
 // An empty path is unusable: the folder could not be found or the path would not fit.
 struct AppPaths {

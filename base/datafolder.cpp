@@ -8,6 +8,7 @@
 
 #include "base/systemfunctions.h"
 #include "base/apppaths.h"
+#include "base/widepath.h"
 
 // The data folder as the first lookup found it, for the whole run: empty when it could
 // not be determined.
@@ -15,8 +16,11 @@ static char dataFolder[PATH_SIZE];
 static bool dataFolderLooked;
 
 bool findProgramFolder(char* folder) {
-    DWORD length = GetModuleFileNameA(NULL, folder, PATH_SIZE);
-    char* name = (length > 0 && length < PATH_SIZE) ? strrchr(folder, '\\') : NULL;
+    wchar_t program[MAX_PATH];
+    DWORD length = GetModuleFileNameW(NULL, program, MAX_PATH);
+    char* name = (length > 0 && length < MAX_PATH && utf8Path(program, folder))
+                     ? strrchr(folder, '\\')
+                     : NULL;
     if (name == NULL) {
         folder[0] = '\0';
         return false;
@@ -38,18 +42,20 @@ static bool findPortableFolder(char* folder) {
     strcpy(marker, folder);
     if (!joinPath(marker, PORTABLE_MARKER))
         return false;
-    DWORD attributes = GetFileAttributesA(marker);
+    DWORD attributes = GetFileAttributesW(widePath(marker).text);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 static void lookUpDataFolder() {
     dataFolderLooked = true;
+    wchar_t roaming[MAX_PATH];
     char found[PATH_SIZE];
     if (findPortableFolder(found)) {
         strcpy(dataFolder, found);
         return;
     }
-    if (!callSHGetSpecialFolderPathA(NULL, found, CSIDL_APPDATA, FALSE))
+    if (!callSHGetSpecialFolderPathW(NULL, roaming, CSIDL_APPDATA, FALSE) ||
+        !utf8Path(roaming, found))
         return;
     if (!joinPath(found, "morvick"))
         return;
@@ -65,5 +71,5 @@ void findDataFolder(char* folder) {
 }
 
 void createDataFolder(const char* folder) {
-    CreateDirectoryA(folder, NULL);
+    CreateDirectoryW(widePath(folder).text, NULL);
 }

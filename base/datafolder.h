@@ -1,5 +1,6 @@
 // The data folder: "morvick" in the user's roaming application-data folder, or the
-// program's own folder when PORTABLE_MARKER stands beside the program.
+// program's own folder when PORTABLE_MARKER stands beside the program; both as UTF-8
+// paths (base/widepath.h).
 #pragma once
 
 #define PORTABLE_MARKER "portable.txt"

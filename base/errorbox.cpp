@@ -16,8 +16,12 @@ void showWriteError(const char* text) {
     if (writeErrorOpen)
         return;
     writeErrorOpen = true;
-    MessageBoxA(NULL, text, CAPTION_WRITE_ERROR, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    showLastWriteError(text);
     writeErrorOpen = false;
+}
+
+void showLastWriteError(const char* text) {
+    MessageBoxA(NULL, text, CAPTION_WRITE_ERROR, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
 void showRequestError(const char* text, const char* caption) {

@@ -9,6 +9,10 @@
 // further call returns at once without a second box.
 void showWriteError(const char* text);
 
+// The same box, shown even while another is open: the run is ending, and what it says
+// (where the unwritten lines went) would otherwise never be seen.
+void showLastWriteError(const char* text);
+
 // Shows text under caption in an error box with no owner: a request of the operator's
 // that the system could not carry out (a web page, the help file, the log folder).
 void showRequestError(const char* text, const char* caption);

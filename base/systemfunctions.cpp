@@ -8,8 +8,9 @@ SystemFunction systemFunctions[SYSTEM_FUNCTION_COUNT] = {
     {"comdlg32.dll", "ChooseFontA", false, NULL, 0},
     {"comdlg32.dll", "ChooseColorA", false, NULL, 0},
     {"winmm.dll", "PlaySoundA", false, NULL, 0},
-    {"shell32.dll", "SHGetSpecialFolderPathA", false, NULL, 0},
+    {"shell32.dll", "SHGetSpecialFolderPathW", false, NULL, 0},
     {"shell32.dll", "ShellExecuteA", false, NULL, 0},
+    {"shell32.dll", "ShellExecuteW", false, NULL, 0},
 };
 
 // Only from the system folder: a DLL of the same name in the program's folder (a

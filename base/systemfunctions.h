@@ -27,6 +27,7 @@ enum SystemFunctionId {
     PLAY_SOUND,
     GET_SPECIAL_FOLDER_PATH,
     SHELL_EXECUTE,
+    SHELL_EXECUTE_WIDE,
     SYSTEM_FUNCTION_COUNT
 };
 
@@ -65,8 +66,9 @@ inline BOOL callPlaySoundA(const char* sound, HMODULE module, DWORD flags) {
     return function != NULL ? function(sound, module, flags) : FALSE;
 }
 
-inline BOOL callSHGetSpecialFolderPathA(HWND owner, char* path, int folder, BOOL create) {
-    typedef BOOL(WINAPI * Function)(HWND, char*, int, BOOL);
+// Wide: a profile folder may hold letters of no 8-bit code page.
+inline BOOL callSHGetSpecialFolderPathW(HWND owner, wchar_t* path, int folder, BOOL create) {
+    typedef BOOL(WINAPI * Function)(HWND, wchar_t*, int, BOOL);
     Function function = findSystemFunction<Function>(GET_SPECIAL_FOLDER_PATH);
     return function != NULL ? function(owner, path, folder, create) : FALSE;
 }
@@ -82,7 +84,17 @@ inline HINSTANCE callShellExecuteA(HWND window, const char* operation, const cha
                             : (HINSTANCE)(UINT_PTR)32;
 }
 
-// ShellExecuteA answers a number above 32 for success.
+// The same for a file or folder of the program's own, whose path may hold any letters.
+inline HINSTANCE callShellExecuteW(HWND window, const wchar_t* operation, const wchar_t* file,
+                                   const wchar_t* parameters, const wchar_t* directory, int show) {
+    typedef HINSTANCE(WINAPI * Function)(HWND, const wchar_t*, const wchar_t*, const wchar_t*,
+                                         const wchar_t*, int);
+    Function function = findSystemFunction<Function>(SHELL_EXECUTE_WIDE);
+    return function != NULL ? function(window, operation, file, parameters, directory, show)
+                            : (HINSTANCE)(UINT_PTR)32;
+}
+
+// ShellExecuteA and ShellExecuteW answer a number above 32 for success.
 inline bool shellRequestFailed(HINSTANCE result) {
     return (UINT_PTR)result <= 32;
 }

@@ -1,7 +1,9 @@
-// The log viewer. The log is never trimmed and may hold millions of lines, so the
-// list is filled from large blocks of the file, with its storage reserved up front
-// and its redrawing off. A line of any length, even a log with no line feed at all,
-// shows as one entry of at most its first 64 KB.
+// The log viewer. The log is never trimmed and may hold tens of millions of lines, more
+// than a list box can take in a bearable time, so the list shows the newest
+// MAX_ENTRIES lines, found from the end of the file, after an entry that says how many
+// came before them. It is filled from large blocks of the file, with its storage
+// reserved up front and its redrawing off. A line of any length, even a log with no
+// line feed at all, shows as one entry of at most its first 64 KB.
 #include "dialogs/logviewer.h"
 
 #include <stdlib.h>
@@ -12,12 +14,16 @@
 #include "base/errorbox.h"
 #include "base/systemfunctions.h"
 #include "base/datafolder.h"
+#include "base/widepath.h"
 #include "log/logline.h"
+#include "log/programlog.h"
 #include "res/messages.h"
 #include "res/resource.h"
 
 static const char EMPTY_LOG[] = MESSAGE_LOG_EMPTY;
 static const DWORD BLOCK_SIZE = 1 << 20;
+// A million lines take seconds to show under Wine; a day of counting is 86,400.
+static const size_t MAX_ENTRIES = 1000000;
 
 enum { REASON_SIZE = 256 };
 
@@ -78,13 +84,15 @@ static size_t entryLength(const char* line, size_t length, bool cut) {
     return withoutFinalReturn(line, length);
 }
 
-// Calls addLine for every line of the file with the text of its entry (see
-// entryLength), followed by room for a terminator. Lines may be of any length; memory
-// stays bounded by a block and one entry. False when the file cannot be read.
+// Calls addLine for every line from the file's position on with the text of its entry
+// (see entryLength), followed by room for a terminator, until it answers false. Lines
+// may be of any length; memory stays bounded by a block and one entry. False when the
+// file cannot be read.
 template <typename AddLine> static bool forEachLine(HANDLE file, char* block, AddLine addLine) {
     PendingLine pending = {NULL, 0, 0, false};
     bool lineOpen = false; // the block ended inside a line
     bool readable = true;
+    bool stopped = false;
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, block, BLOCK_SIZE, &got, NULL)) {
@@ -99,19 +107,25 @@ template <typename AddLine> static bool forEachLine(HANDLE file, char* block, Ad
              start = newline + 1) {
             size_t length = (size_t)(newline - start);
             if (!lineOpen) {
-                addLine(start, entryLength(start, length, false));
+                if (!addLine(start, entryLength(start, length, false))) {
+                    stopped = true;
+                    break;
+                }
                 continue;
             }
             if (!keepPending(pending, start, length)) {
                 readable = false;
                 break;
             }
-            addLine(pending.text, entryLength(pending.text, pending.length, pending.cut));
+            stopped =
+                !addLine(pending.text, entryLength(pending.text, pending.length, pending.cut));
             pending.length = 0;
             pending.cut = false;
             lineOpen = false;
+            if (stopped)
+                break;
         }
-        if (!readable)
+        if (!readable || stopped)
             break;
         if (start < end) {
             if (!keepPending(pending, start, (size_t)(end - start))) {
@@ -121,32 +135,137 @@ template <typename AddLine> static bool forEachLine(HANDLE file, char* block, Ad
             lineOpen = true;
         }
     }
-    if (readable && lineOpen)
+    if (readable && !stopped && lineOpen)
         addLine(pending.text, entryLength(pending.text, pending.length, pending.cut));
     free(pending.text);
     return readable;
 }
 
+static bool seek(HANDLE file, LONGLONG offset) {
+    LARGE_INTEGER position;
+    position.QuadPart = offset;
+    return SetFilePointerEx(file, position, NULL, FILE_BEGIN) != 0;
+}
+
+static bool readAt(HANDLE file, LONGLONG offset, char* block, DWORD length) {
+    DWORD got = 0;
+    return seek(file, offset) && ReadFile(file, block, length, &got, NULL) && got == length;
+}
+
+// Where the newest `limit` lines of the file begin, read from its end, and how many
+// lines come before them; false when the file cannot be read.
+static bool findNewestLines(HANDLE file, LONGLONG size, char* block, LONGLONG* start,
+                            size_t* earlier) {
+    *start = 0;
+    *earlier = 0;
+    size_t lines = 0; // lines that begin after the line feeds seen so far
+    for (LONGLONG end = size; end > 0 && *start == 0;) {
+        DWORD length = end < (LONGLONG)BLOCK_SIZE ? (DWORD)end : BLOCK_SIZE;
+        LONGLONG from = end - length;
+        if (!readAt(file, from, block, length))
+            return false;
+        for (DWORD at = length; at-- > 0;) {
+            // The line feed that ends the file ends its last line and begins none.
+            if (block[at] != '\n' || from + at == size - 1)
+                continue;
+            if (++lines == MAX_ENTRIES) {
+                *start = from + at + 1;
+                break;
+            }
+        }
+        end = from;
+    }
+    if (!seek(file, 0))
+        return false;
+    // Every line before the start ends in a line feed: counting those counts them.
+    for (LONGLONG offset = 0; offset < *start;) {
+        DWORD length =
+            *start - offset < (LONGLONG)BLOCK_SIZE ? (DWORD)(*start - offset) : BLOCK_SIZE;
+        if (!readAt(file, offset, block, length))
+            return false;
+        for (const char* at = block; (at = (const char*)memchr(at, '\n', block + length - at));
+             at++)
+            (*earlier)++;
+        offset += length;
+    }
+    return true;
+}
+
+// A count with a comma between each group of three digits, as the list says it.
+static void formatCount(size_t count, char* text) {
+    char digits[32];
+    int length = 0;
+    do {
+        if (length % 4 == 3)
+            digits[length++] = ',';
+        digits[length++] = (char)('0' + count % 10);
+        count /= 10;
+    } while (count > 0);
+    for (int at = 0; at < length; at++)
+        text[at] = digits[length - 1 - at];
+    text[length] = '\0';
+}
+
+static bool addEntry(HWND list, const char* text) {
+    LRESULT added = SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)text);
+    return added != LB_ERR && added != LB_ERRSPACE;
+}
+
+// The list ends with the word that it could take no more, in place of its last entry
+// if it must.
+static void endFullList(HWND list) {
+    if (addEntry(list, MESSAGE_LOG_LIST_FULL))
+        return;
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    if (count > 0)
+        SendMessageA(list, LB_DELETESTRING, count - 1, 0);
+    addEntry(list, MESSAGE_LOG_LIST_FULL);
+}
+
 static bool fillList(HWND list, HANDLE file, char* block) {
+    LARGE_INTEGER size;
+    LONGLONG start = 0;
+    size_t earlier = 0;
+    if (!GetFileSizeEx(file, &size) ||
+        !findNewestLines(file, size.QuadPart, block, &start, &earlier))
+        return false;
+    // An editor may have saved the log with a UTF-8 byte-order mark.
+    if (start == 0 && size.QuadPart >= 3 && readAt(file, 0, block, 3) &&
+        memcmp(block, "\xEF\xBB\xBF", 3) == 0)
+        start = 3;
+
     // A first pass counts the entries, so that the list can reserve their room at once.
     size_t lines = 0;
     size_t bytes = 0;
-    bool readable = forEachLine(file, block, [&](char*, size_t length) {
-        lines++;
-        bytes += length + 1;
-    });
+    bool readable = seek(file, start) && forEachLine(file, block, [&](char*, size_t length) {
+                        lines++;
+                        bytes += length + 1;
+                        return true;
+                    });
     if (!readable)
         return false;
     if (lines == 0) {
         showSingleEntry(list, EMPTY_LOG);
         return true;
     }
-    SetFilePointer(file, 0, NULL, FILE_BEGIN);
+    char note[512];
+    if (earlier > 0) {
+        char count[32];
+        formatCount(earlier, count);
+        wsprintfA(note, MESSAGE_EARLIER_LINES_NOT_SHOWN, count);
+        lines++;
+        bytes += strlen(note) + 1;
+    }
     SendMessageA(list, LB_INITSTORAGE, lines, bytes);
-    readable = forEachLine(file, block, [&](char* line, size_t length) {
-        line[length] = '\0'; // each entry is followed by room for its terminator
-        SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
-    });
+    bool full = earlier > 0 && !addEntry(list, note);
+    if (!full)
+        readable = seek(file, start) && forEachLine(file, block, [&](char* line, size_t length) {
+                       line[length] = '\0'; // each entry is followed by room for its terminator
+                       full = !addEntry(list, line);
+                       return !full;
+                   });
+    if (full)
+        endFullList(list);
     SendMessageA(list, LB_SETTOPINDEX, SendMessageA(list, LB_GETCOUNT, 0, 0) - 1, 0);
     return readable;
 }
@@ -157,7 +276,7 @@ static void showLog(HWND dialog) {
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
 
-    HANDLE file = CreateFileA(appPaths.logFilePath, GENERIC_READ,
+    HANDLE file = CreateFileW(widePath(appPaths.logFilePath).text, GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     DWORD error = GetLastError();
@@ -185,8 +304,8 @@ static void showLog(HWND dialog) {
 static void browseLogFolder() {
     // An existing folder is the normal case; the shell reports any other failure.
     createDataFolder(appPaths.logFolderPath);
-    HINSTANCE result =
-        callShellExecuteA(NULL, "open", appPaths.logFolderPath, NULL, NULL, SW_SHOWNORMAL);
+    HINSTANCE result = callShellExecuteW(NULL, L"open", widePath(appPaths.logFolderPath).text, NULL,
+                                         NULL, SW_SHOWNORMAL);
     if (shellRequestFailed(result))
         showFailure(MESSAGE_LOG_FOLDER_NOT_OPENED, GetLastError());
 }
@@ -196,10 +315,13 @@ static void deleteLog(HWND dialog) {
                              MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     if (answer != IDYES)
         return;
-    if (!DeleteFileA(appPaths.logFilePath) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+    if (!DeleteFileW(widePath(appPaths.logFilePath).text) &&
+        GetLastError() != ERROR_FILE_NOT_FOUND) {
         showFailure(MESSAGE_LOG_NOT_DELETED, GetLastError());
         return;
     }
+    // The lines that wait for the log are its newest: they go with it.
+    discardWaitingLines();
     showSingleEntry(GetDlgItem(dialog, IDC_LOGLIST), EMPTY_LOG);
 }
 

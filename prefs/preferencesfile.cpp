@@ -4,6 +4,7 @@
 #include "prefs/preferencesfile.h"
 
 #include <windows.h>
+#include <errno.h>
 #include <io.h>
 #include <stdio.h>
 #include <string.h>
@@ -11,6 +12,7 @@
 #include "base/apppaths.h"
 #include "base/datafolder.h"
 #include "base/dpi.h"
+#include "base/widepath.h"
 #include "prefs/preferences.h"
 #include "base/errorbox.h"
 #include "res/messages.h"
@@ -34,7 +36,14 @@ static bool writeFileWhole(const char* path) {
     if (path[0] == '\0' ||
         snprintf(temporaryPath, sizeof temporaryPath, "%s.new", path) >= (int)sizeof temporaryPath)
         return false;
-    FILE* file = fopen(temporaryPath, "wb");
+    WidePath temporary = widePath(temporaryPath);
+    FILE* file = _wfopen(temporary.text, L"wb");
+    if (file == NULL && errno == ENOENT) {
+        // The data folder was removed while the program runs: made again, as at start.
+        char folder[PATH_SIZE];
+        findDataFolder(folder);
+        file = _wfopen(temporary.text, L"wb");
+    }
     if (file == NULL)
         return false;
     bool written = writePreferences(file, preferences);
@@ -42,10 +51,10 @@ static bool writeFileWhole(const char* path) {
     written = written && fflush(file) == 0 && _commit(_fileno(file)) == 0;
     written = (fclose(file) == 0) && written;
     if (written)
-        written = MoveFileExA(temporaryPath, path,
+        written = MoveFileExW(temporary.text, widePath(path).text,
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!written)
-        DeleteFileA(temporaryPath);
+        DeleteFileW(temporary.text);
     return written;
 }
 
@@ -58,7 +67,8 @@ bool savePreferences() {
 }
 
 void loadPreferences() {
-    FILE* file = appPaths.preferencesFilePath[0] ? fopen(appPaths.preferencesFilePath, "rb") : NULL;
+    WidePath path = widePath(appPaths.preferencesFilePath);
+    FILE* file = path.text[0] != L'\0' ? _wfopen(path.text, L"rb") : NULL;
     if (file == NULL) {
         setDefaultsForThisScreen();
         savePreferences();

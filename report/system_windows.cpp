@@ -81,11 +81,8 @@ bool findDefaultReport(std::string* logPath, std::string* reportFolder) {
     findDataFolder(folder);
     if (folder[0] == '\0')
         return false;
-    // The data folder comes in the system's code page.
-    wchar_t wideFolder[PATH_SIZE];
-    if (MultiByteToWideChar(CP_ACP, 0, folder, -1, wideFolder, PATH_SIZE) == 0)
-        return false;
-    std::string path = utf8(wideFolder);
+    // The data folder comes as UTF-8 (base/widepath.h), as this program's paths are.
+    std::string path = folder;
     *logPath = path + "\\" LOG_FILE_NAME;
     *reportFolder = path + "\\report";
     return true;

@@ -19,6 +19,7 @@
 #include "shell/help.h"
 #include "shell/hotkeys.h"
 #include "shell/splash.h"
+#include "shell/windowtitle.h"
 
 // The buttons' size and step at 96 DPI; on the screen they are scaled to windowDpi.
 enum { BUTTON_WIDTH = 80, BUTTON_HEIGHT = 40, BUTTON_STEP = 90 };
@@ -39,14 +40,6 @@ void setCancelEnabled(bool enabled) {
     EnableWindow(cancelButton, enabled ? TRUE : FALSE);
 }
 
-// The one place the title is made: "Morvick", and what the operator must not miss.
-static void showTitle(HWND window) {
-    char title[64] = "Morvick";
-    if (alertShown)
-        wsprintfA(title, TITLE_LIMIT_REACHED, preferences.alertAt);
-    SetWindowTextA(window, title);
-}
-
 static void repaintWholeWindow(HWND window) {
     // The main window does not clip its children, so this repaints the display too.
     InvalidateRect(window, NULL, TRUE);
@@ -54,7 +47,7 @@ static void repaintWholeWindow(HWND window) {
 
 // Paints the window in the colour of the alert state, and titles it, as they now are.
 static void showAlertState(HWND window) {
-    showTitle(window);
+    updateWindowTitle();
     installBackgroundBrush(window, currentBackgroundColor());
     repaintWholeWindow(window);
 }
@@ -146,6 +139,7 @@ static bool sessionEnded = false;
 static void createMainWindow(HWND window) {
     sessionEnded = false;
     alertShown = false;
+    initWindowTitle(window);
     // Before the preferences: a first start scales the defaults to this screen.
     windowDpi = readWindowDpi(window);
     initPreferencesPath();
@@ -182,6 +176,8 @@ static void endSession() {
     sessionEnded = true;
     if (preferences.loggingEnabled == 1)
         logSessionEnd();
+    else
+        closeProgramLog();
 }
 
 static void destroyMainWindow(HWND window) {

@@ -69,6 +69,15 @@ TEST_F(PreferencesFileTest, ABlockedFolderRunsOnTheDefaultsWithOneMessage) {
     EXPECT_FALSE(savePreferences());
 }
 
+TEST_F(PreferencesFileTest, ADataFolderRemovedWhileRunningIsMadeAgainBySave) {
+    loadPreferences();
+    removeDataFolder();
+    MessageBoxAnswerer answerer;
+    EXPECT_TRUE(savePreferences());
+    EXPECT_TRUE(answerer.seen().empty()) << "the save reported a failure";
+    EXPECT_EQ(readWholeFile(file()), DEFAULT_PREFERENCES);
+}
+
 TEST_F(PreferencesFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
     loadPreferences();
     preferences.buttonsTop = 99;

@@ -105,11 +105,13 @@ TEST_F(MissingSystemDlls, EveryCallAnswersAsItsOwnFailure) {
 
     EXPECT_FALSE(callPlaySoundA("SystemAsterisk", NULL, 0));
 
-    char folder[MAX_PATH] = "unchanged";
-    EXPECT_FALSE(callSHGetSpecialFolderPathA(NULL, folder, CSIDL_APPDATA, FALSE));
-    EXPECT_STREQ(folder, "unchanged");
+    wchar_t folder[MAX_PATH] = L"unchanged";
+    EXPECT_FALSE(callSHGetSpecialFolderPathW(NULL, folder, CSIDL_APPDATA, FALSE));
+    EXPECT_STREQ(folder, L"unchanged");
 
     EXPECT_LE((UINT_PTR)callShellExecuteA(NULL, "open", "C:\\", NULL, NULL, SW_SHOWNORMAL), 32u);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_MOD_NOT_FOUND);
+    EXPECT_LE((UINT_PTR)callShellExecuteW(NULL, L"open", L"C:\\", NULL, NULL, SW_SHOWNORMAL), 32u);
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_MOD_NOT_FOUND);
 }
 
@@ -157,7 +159,7 @@ TEST(DataFolder, IsLookedUpOnceAndAskedToBeCreatedAtEveryCall) {
     findDataFolder(first);
     EXPECT_EQ(std::string(first), dataFolder());
     SystemFunction saved = systemFunctions[GET_SPECIAL_FOLDER_PATH];
-    systemFunctions[GET_SPECIAL_FOLDER_PATH] = {NO_SUCH_LIBRARY, "SHGetSpecialFolderPathA", false,
+    systemFunctions[GET_SPECIAL_FOLDER_PATH] = {NO_SUCH_LIBRARY, "SHGetSpecialFolderPathW", false,
                                                 NULL, 0};
     removeDataFolder();
     char second[PATH_SIZE];

@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build/win32}")
 benchmarks=(file_costs_bench play_cue_bench startup_bench log_viewer_bench counting_bench
-    giant_lines_bench counting_choices_bench)
+    giant_lines_bench waiting_lines_bench huge_log_viewer_bench
+    counting_choices_bench)
 [ $# -gt 1 ] && benchmarks=("${@:2}")
 
 bash "$root/tools/install-deps.sh"

@@ -39,14 +39,14 @@ inline std::string benchProgramPath(const char* name) {
     return self.substr(0, self.find_last_of('\\') + 1) + name;
 }
 
-// A process's committed private memory in bytes: under Wine the commit charge is real,
-// while PrivateUsage always reads 0.
-inline double privateBytes(HANDLE process) {
+// A process's committed private memory in bytes, now or at its peak: under Wine the
+// commit charge is real, while PrivateUsage always reads 0.
+inline double privateBytes(HANDLE process, bool peak = false) {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
     if (!GetProcessMemoryInfo(process, &counters, sizeof counters))
         return 0;
-    return (double)counters.PagefileUsage;
+    return (double)(peak ? counters.PeakPagefileUsage : counters.PagefileUsage);
 }
 
 // One figure: the subject, its baseline from the same run, and their ratio. The

@@ -45,8 +45,8 @@ static bool countBatch(Counted& counted, int total) {
         shown = waitUntil([&] { return countLines(counted.file, " - Count ") == COUNTS; });
     counted.batchTimes.push_back(now() - start);
     if (!shown)
-        fprintf(stderr, "counting stopped at %s of %d\n", windowText(counted.display).c_str(),
-                total);
+        fprintf(stderr, "counting stopped at %s of %d (the program writing %s)\n",
+                windowText(counted.display).c_str(), total, counted.file.c_str());
     return shown;
 }
 

@@ -69,22 +69,25 @@ HWND waitForMessageBox(DWORD processId, const std::string& caption) {
     return found;
 }
 
-std::vector<std::string> listEntries(HWND list) {
+std::string listEntry(HWND list, int index) {
     // The wide messages: Wine turns an ANSI LB_GETTEXT into a wide one through a fixed
     // buffer of 512 characters, which a long entry overruns.
+    LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+    std::wstring wide(length > 0 ? (size_t)length + 1 : 1, L'\0');
+    LRESULT got = SendMessageW(list, LB_GETTEXT, index, (LPARAM)&wide[0]);
+    wide.resize(got > 0 ? (size_t)got : 0);
+    std::string entry(wide.size() * 2, '\0');
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), (int)wide.size(), &entry[0],
+                                    (int)entry.size(), NULL, NULL);
+    entry.resize(bytes > 0 ? (size_t)bytes : 0);
+    return entry;
+}
+
+std::vector<std::string> listEntries(HWND list) {
     std::vector<std::string> entries;
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; i++) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring wide(length > 0 ? (size_t)length + 1 : 1, L'\0');
-        LRESULT got = SendMessageW(list, LB_GETTEXT, i, (LPARAM)&wide[0]);
-        wide.resize(got > 0 ? (size_t)got : 0);
-        std::string entry(wide.size() * 2, '\0');
-        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), (int)wide.size(), &entry[0],
-                                        (int)entry.size(), NULL, NULL);
-        entry.resize(bytes > 0 ? (size_t)bytes : 0);
-        entries.push_back(entry);
-    }
+    for (LRESULT i = 0; i < count; i++)
+        entries.push_back(listEntry(list, (int)i));
     return entries;
 }
 

@@ -33,6 +33,9 @@ inline bool bringForward(HWND window) {
 // The open message box of a process with the given caption, waited for.
 HWND waitForMessageBox(DWORD processId, const std::string& caption);
 
+// One entry of a list box of another process.
+std::string listEntry(HWND list, int index);
+
 // Every entry of a list box of another process, in order.
 std::vector<std::string> listEntries(HWND list);
 

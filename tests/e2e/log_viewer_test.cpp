@@ -26,6 +26,12 @@ HWND openViewer(Morvick& morvick) {
     return openWithKey(morvick, VK_F3, "View Program Log");
 }
 
+// F3 on a log that takes seconds to show.
+HWND openViewerOnABigLog(Morvick& morvick) {
+    pressKey(VK_F3);
+    return waitForDialog(morvick.processId(), "View Program Log", 6 * WAIT_MS);
+}
+
 // Two earlier runs, with a line ended by CRLF, an empty line, a line of 5,000
 // characters, enough lines to need scrolling, and a last line cut short without its
 // line feed.
@@ -153,8 +159,7 @@ TEST(LogViewer, GiantLinesShowTheirFirst64KilobytesWithTheNewestInView) {
         std::vector<std::string> expected = writeBigLog(c.lines, c.line);
         Morvick morvick;
         ASSERT_TRUE(morvick.launch());
-        pressKey(VK_F3);
-        HWND viewer = waitForDialog(morvick.processId(), "View Program Log", 6 * WAIT_MS);
+        HWND viewer = openViewerOnABigLog(morvick);
         ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
         HWND list = GetDlgItem(viewer, IDC_LOGLIST);
         std::vector<std::string> entries = listEntries(list);
@@ -380,4 +385,57 @@ TEST(LogViewer, BrowseLogFolderOpensTheFolderMakingAMissingOneFirst) {
         expectEscKeepsItOpen(viewer);
         closeWithOk(viewer);
     }
+}
+
+// A log of millions of lines shows its newest million, read from the end of the file,
+// after an entry that says how many came before them and where to see the whole.
+TEST(LogViewer, AHugeLogShowsItsNewestMillionLinesAfterAnEntryThatCountsTheRest) {
+    prepareDataFolder(withoutLogging());
+    const int LINES = 3000000;
+    {
+        FILE* file = fopen(logPath().c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::string block;
+        for (int i = 1; i <= LINES; i++) {
+            block += "2026-03-01 09:00:00 - Count " + std::to_string(i) + "\n";
+            if (block.size() > (1 << 20) || i == LINES) {
+                ASSERT_EQ(fwrite(block.data(), 1, block.size(), file), block.size());
+                block.clear();
+            }
+        }
+        ASSERT_EQ(fclose(file), 0);
+    }
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    HWND viewer = openViewerOnABigLog(morvick);
+    ASSERT_NE(viewer, (HWND)NULL) << "no viewer";
+    HWND list = GetDlgItem(viewer, IDC_LOGLIST);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1000001);
+    EXPECT_EQ(listEntry(list, 0),
+              "Only the newest 1,000,000 lines are shown here; 2,000,000 earlier lines are not. "
+              "The whole log opens in a text editor or in morvick-report.");
+    EXPECT_EQ(listEntry(list, 1), "2026-03-01 09:00:00 - Count 2000001");
+    EXPECT_EQ(listEntry(list, 1000000), "2026-03-01 09:00:00 - Count 3000000");
+    EXPECT_TRUE(newestEntryVisible(list));
+    closeWithOk(viewer);
+    morvick.close();
+    EXPECT_EQ(morvick.waitForExit(), 0u);
+    removeDataFolder();
+}
+
+// An editor's "save" may put a UTF-8 byte-order mark in front of the first line.
+TEST(LogViewer, AByteOrderMarkAtTheStartIsNotShown) {
+    prepareDataFolder(withoutLogging());
+    writeWholeFile(logPath(), "\xEF\xBB\xBF"
+                              "2026-03-01 09:00:00 - Session Start\n"
+                              "2026-03-01 09:00:05 - Count 1\n");
+    Morvick morvick;
+    ASSERT_TRUE(morvick.launch());
+    HWND viewer = openViewer(morvick);
+    ASSERT_NE(viewer, (HWND)NULL);
+    std::vector<std::string> entries = listEntries(GetDlgItem(viewer, IDC_LOGLIST));
+    std::vector<std::string> expected = {"2026-03-01 09:00:00 - Session Start",
+                                         "2026-03-01 09:00:05 - Count 1"};
+    EXPECT_TRUE(entries == expected) << shown(entries);
+    closeWithOk(viewer);
 }
