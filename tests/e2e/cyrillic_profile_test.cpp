@@ -55,7 +55,8 @@ TEST(CyrillicProfile, TheDataFolderIsMadeAndTheLogThePreferencesAndTheViewerWork
     std::wstring log = folder + L"\\morvicklog.txt";
     std::vector<std::string> expected = {" - Session Start", " - Count 1", " - Count 2"};
     EXPECT_TRUE(waitUntil([&] { return eventsOf(readWide(log)) == expected; })) << readWide(log);
-    EXPECT_EQ(linesOf(readWide(folder + L"\\morvick.cfg")).size(), 17u) << "no preferences";
+    EXPECT_EQ(linesOf(readWide(folder + L"\\morvick.cfg")).size(), (size_t)PREFERENCE_LINES)
+        << "no preferences";
 
     HWND viewer = openWithKey(morvick, VK_F3, "View Program Log");
     ASSERT_NE(viewer, (HWND)NULL);
