@@ -120,7 +120,14 @@ TEST(CountingDialog, CancelEscAndTheCloseBoxTakeNothing) {
         const char* name;
         std::function<void(HWND)> close;
     } ways[] = {
-        {"Cancel", [](HWND dialog) { clickOn(GetDlgItem(dialog, IDCANCEL)); }},
+        // Once more if the dialog is still there: Wine now and then drops a click on a
+        // window it has only just activated, as the close box's helper knows.
+        {"Cancel",
+         [](HWND dialog) {
+             clickOn(GetDlgItem(dialog, IDCANCEL));
+             if (!waitUntil([&] { return !IsWindow(dialog); }, 3000))
+                 clickOn(GetDlgItem(dialog, IDCANCEL));
+         }},
         {"Esc", [](HWND) { pressKey(VK_ESCAPE); }},
         {"close box", [](HWND dialog) { clickCloseBoxOf(dialog); }},
     };
